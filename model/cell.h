@@ -1,0 +1,39 @@
+// One square of a 9x9 grid and the 9-bit digit sets.
+#pragma once
+
+#include <cstdint>
+
+// Bit d-1 stands for digit d; 511 is the set of all nine digits.
+using DigitSet = std::uint16_t;
+
+constexpr DigitSet kAllDigits = 511;
+constexpr int kMemoSize = 20;      // memo holder, NUL included
+constexpr int kMemoMaxChars = 9;   // what every writer of a memo keeps
+
+std::int32_t bitCount(std::int32_t value);
+std::int16_t digitOf(std::int16_t set);
+DigitSet allBut(std::int16_t digit);
+// Digits of the set in ascending order, in one buffer that the next call overwrites.
+const char* digitsText(std::int16_t set);
+
+struct Cell {
+    std::uint8_t given;
+    std::int16_t row;
+    std::int16_t col;
+    char memo_[kMemoSize];
+    DigitSet valueBit;
+    DigitSet candidates_;
+
+    Cell(std::int16_t row, std::int16_t col, std::int16_t digit);
+
+    void setGiven(std::int16_t digit);
+    bool setValue(std::int16_t digit);
+    std::int16_t digit() const { return digitOf(static_cast<std::int16_t>(valueBit)); }
+    bool isEmpty() const { return valueBit == 0; }
+    void clear();
+    bool isGiven() const { return given != 0; }
+    const char* memo() const { return memo_; }
+    void setMemo(const char* text);
+    DigitSet candidates() const { return candidates_; }
+    void setCandidates(DigitSet set) { candidates_ = set; }
+};

@@ -1,0 +1,176 @@
+// The logic techniques. Several are narrower than their textbook namesakes, and which
+// puzzles they finish decides the Level, so the rules here are kept exactly.
+#include "solver/solver.h"
+
+namespace {
+
+// The hidden-single tally shared by all solvers. It only ever answers which digits were
+// counted exactly once, so two masks hold it: seen once, and seen more than once.
+struct UniqueTally {
+    DigitSet once;
+    DigitSet more;
+};
+UniqueTally uniqueTally = {0, 0};
+
+void removeDigits(Cell& cell, DigitSet digits)
+{
+    cell.candidates_ = static_cast<DigitSet>(cell.candidates_ ^ (cell.candidates_ & digits));
+}
+
+}  // namespace
+
+std::int16_t Solver::nakedSingles(const Grid& grid)
+{
+    std::int16_t count = 0;
+    for (int i = 0; i < 81; ++i) {
+        Cell& cell = *grid.cells[i];
+        if (bitCount(cell.candidates_) == 1) {
+            // Peers are not narrowed here, so two cells of a unit may both take the same
+            // digit; the searches catch that through isConsistent and isSolved.
+            place(cell, digitOf(static_cast<std::int16_t>(cell.candidates_)));
+            ++count;
+        }
+        if (cell.valueBit != 0)
+            cell.candidates_ = 0;
+    }
+    return count;
+}
+
+void Solver::nakedSubsets(const Grid& grid, UnitKind kind, std::int16_t size)
+{
+    for (int u = 0; u < 9; ++u) {
+        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        DigitSet run = 0;
+        std::int16_t n = 0;
+        for (int k = 0; k < 9; ++k) {
+            const DigitSet x = grid.cells[unit[k]]->candidates_;
+            if (bitCount(x) != size)
+                continue;
+            if (n >= 1 && x == run) {
+                if (n >= size - 1) {
+                    for (int q = 0; q < 9; ++q) {
+                        Cell& cell = *grid.cells[unit[q]];
+                        if (cell.candidates_ != run && cell.valueBit == 0)
+                            removeDigits(cell, run);
+                    }
+                }
+                ++n;
+            } else {
+                run = x;
+                n = 1;
+            }
+        }
+    }
+}
+
+std::int16_t Solver::tallyUnique(std::uint8_t reset, std::int16_t set)
+{
+    if (reset) {
+        uniqueTally.once = 0;
+        uniqueTally.more = 0;
+    }
+    const DigitSet s = static_cast<DigitSet>(set & kAllDigits);
+    uniqueTally.more = static_cast<DigitSet>(uniqueTally.more | (uniqueTally.once & s));
+    uniqueTally.once = static_cast<DigitSet>(uniqueTally.once | s);
+    const DigitSet exactlyOnce = static_cast<DigitSet>(uniqueTally.once & ~uniqueTally.more);
+    if (bitCount(exactlyOnce) != 1)
+        return -1;
+    return digitOf(static_cast<std::int16_t>(exactlyOnce));
+}
+
+bool Solver::findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit, std::int16_t& col,
+                               std::int16_t& row)
+{
+    const std::uint8_t* cells = unitIndexes.unit[kind][unit];
+    for (int k = 0; k < 9; ++k) {
+        Cell& cell = *work.cells[cells[k]];
+        if (cell.valueBit == 0 && (cell.candidates_ & bit)) {
+            cell.candidates_ = bit;
+            col = static_cast<std::int16_t>(cells[k] % 9);
+            row = static_cast<std::int16_t>(cells[k] / 9);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int16_t Solver::hiddenSingles(const Grid& grid, UnitKind kind)
+{
+    std::int16_t count = 0;
+    for (std::int16_t u = 0; u < 9; ++u) {
+        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        std::uint8_t first = 1;
+        std::int16_t found = -1;
+        for (int k = 0; k < 9; ++k) {
+            const Cell& cell = *grid.cells[unit[k]];
+            if (cell.valueBit == 0) {
+                found = tallyUnique(first, static_cast<std::int16_t>(cell.candidates_));
+                first = 0;
+            }
+        }
+        if (found > 0) {
+            std::int16_t col = 0;
+            std::int16_t row = 0;
+            if (findCellWithDigit(kind, static_cast<DigitSet>(1u << (found - 1)), u, col, row)) {
+                place(work.at(row, col), found);
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+std::int16_t Solver::subsetsAndHiddenSingles(const Grid& grid, UnitKind kind)
+{
+    for (std::int16_t size = 2; size <= 5; ++size)
+        nakedSubsets(grid, kind, size);
+    return hiddenSingles(grid, kind);
+}
+
+void Solver::boxLine(const Grid& grid)
+{
+    claimLines(grid, 1);
+    claimLines(grid, 0);
+}
+
+void Solver::claimLines(const Grid& grid, std::uint8_t byRows)
+{
+    const int dir = byRows ? 1 : 0;
+    for (std::int16_t line = 0; line < 9; ++line) {
+        // Claiming changes candidates only, so the digits placed in the line stay the same
+        // for all three segments.
+        const DigitSet free = lineFree(byRows, grid, line, kAllDigits);
+        for (int s = 0; s < 3; ++s) {
+            const int entry = line * 3 + s;
+            DigitSet inSegment = 0;
+            for (int t = 0; t < 3; ++t)
+                inSegment = static_cast<DigitSet>(
+                    inSegment | grid.cells[unitIndexes.segment[dir][entry][t]]->candidates_);
+            inSegment = static_cast<DigitSet>(inSegment & free);
+            DigitSet restOfLine = 0;
+            for (int t = 0; t < 6; ++t)
+                restOfLine = static_cast<DigitSet>(
+                    restOfLine | grid.cells[unitIndexes.lineRest[dir][entry][t]]->candidates_);
+            if (restOfLine == 0)
+                continue;
+            const DigitSet claimed = static_cast<DigitSet>(inSegment & ~restOfLine);
+            if (claimed == 0)
+                continue;
+            for (int t = 0; t < 6; ++t) {
+                Cell& cell = *grid.cells[unitIndexes.boxRest[dir][entry][t]];
+                if (cell.candidates_ & claimed)
+                    removeDigits(cell, claimed);
+            }
+        }
+    }
+}
+
+DigitSet Solver::lineFree(std::uint8_t byRows, const Grid& grid, std::int16_t line, std::int16_t set)
+{
+    DigitSet placed = 0;
+    for (int i = 0; i < 9; ++i) {
+        const Cell& cell = byRows ? grid.at(line, i) : grid.at(i, line);
+        placed = static_cast<DigitSet>(placed | cell.valueBit);
+    }
+    return static_cast<DigitSet>(static_cast<DigitSet>(set) & ~placed);
+}

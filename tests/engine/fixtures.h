@@ -1,0 +1,63 @@
+// Small helpers for building grids in tests.
+#pragma once
+
+#include <string>
+
+#include "model/cell.h"
+#include "model/grid.h"
+
+// A grid that owns its cells, filled from an 81-character text: '1'-'9' givens,
+// '+' before a digit makes it the player's, '0' or '.' empty.
+struct TestGrid {
+    Grid grid;
+
+    TestGrid()
+    {
+        for (int i = 0; i < 81; ++i)
+            grid.cells[i] = new Cell(static_cast<std::int16_t>(i / 9), static_cast<std::int16_t>(i % 9), 0);
+    }
+    explicit TestGrid(const std::string& text) : TestGrid() { load(text); }
+    ~TestGrid()
+    {
+        for (int i = 0; i < 81; ++i)
+            delete grid.cells[i];
+    }
+    TestGrid(const TestGrid&) = delete;
+    TestGrid& operator=(const TestGrid&) = delete;
+
+    void load(const std::string& text)
+    {
+        int i = 0;
+        bool player = false;
+        for (char c : text) {
+            if (i == 81)
+                break;
+            if (c == '+') {
+                player = true;
+                continue;
+            }
+            const std::int16_t d = (c >= '1' && c <= '9') ? static_cast<std::int16_t>(c - '0') : 0;
+            if (player) {
+                grid[i].setGiven(0);
+                grid[i].setValue(d);
+            } else {
+                grid[i].setGiven(d);
+            }
+            player = false;
+            ++i;
+        }
+    }
+    operator const Grid&() const { return grid; }
+};
+
+inline std::string digitsOf(const Grid& grid)
+{
+    std::string text(81, '0');
+    for (int i = 0; i < 81; ++i)
+        text[i] = static_cast<char>('0' + grid[i].digit());
+    return text;
+}
+
+// A solved grid used by several tests.
+constexpr const char* kSolvedGrid =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";

@@ -1,0 +1,228 @@
+// Solution counting and the first-solution search, checked against a brute-force counter
+// written here from scratch.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "fixtures.h"
+#include "solver/solver.h"
+
+namespace {
+
+// Plain backtracking over row, column and box masks, counting up to a limit.
+struct BruteForce {
+    int digits[81];
+    int rowUsed[9] = {}, colUsed[9] = {}, boxUsed[9] = {};
+    int solutions = 0;
+    int first[81];
+    bool valid = true;
+
+    explicit BruteForce(const std::string& text)
+    {
+        for (int i = 0; i < 81; ++i) {
+            digits[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
+            if (digits[i] == 0) continue;
+            const int bit = 1 << digits[i];
+            if ((rowUsed[i / 9] | colUsed[i % 9] | boxUsed[box(i)]) & bit) valid = false;
+            set(i, digits[i]);
+        }
+    }
+    static int box(int i) { return i / 27 * 3 + i % 9 / 3; }
+    void set(int i, int d)
+    {
+        digits[i] = d;
+        rowUsed[i / 9] ^= 1 << d;
+        colUsed[i % 9] ^= 1 << d;
+        boxUsed[box(i)] ^= 1 << d;
+    }
+    int freeAt(int i) const { return ~(rowUsed[i / 9] | colUsed[i % 9] | boxUsed[box(i)]) & 0x3FE; }
+    void search(int limit)
+    {
+        int best = -1, bestCount = 10;
+        for (int i = 0; i < 81 && bestCount > 0; ++i) {
+            if (digits[i]) continue;
+            const int n = __builtin_popcount(freeAt(i));
+            if (n < bestCount) { bestCount = n; best = i; }
+        }
+        if (best < 0) {
+            if (solutions++ == 0)
+                std::copy(digits, digits + 81, first);
+            return;
+        }
+        const int options = freeAt(best);
+        for (int d = 1; d <= 9 && solutions < limit; ++d) {
+            if (!(options & (1 << d))) continue;
+            set(best, d);
+            search(limit);
+            set(best, d);
+            digits[best] = 0;
+        }
+    }
+    bool givensValid() const { return valid; }
+    int count(int limit = 2)
+    {
+        if (!valid) return 0;
+        search(limit);
+        return solutions;
+    }
+};
+
+bool completes(const Grid& solution, const std::string& puzzle)
+{
+    if (!isSolved(solution)) return false;
+    for (int i = 0; i < 81; ++i) {
+        const int d = puzzle[i] - '0';
+        if (d >= 1 && d <= 9 && solution[i].digit() != d) return false;
+    }
+    return true;
+}
+
+// Random complete grid: a valid grid relabelled and its bands, stacks, rows and columns shuffled.
+std::string randomSolvedGrid(std::mt19937& rng)
+{
+    int digit[10];
+    for (int d = 0; d < 10; ++d) digit[d] = d;
+    std::shuffle(digit + 1, digit + 10, rng);
+    int rows[9], cols[9];
+    int bands[3] = {0, 1, 2}, stacks[3] = {0, 1, 2};
+    std::shuffle(bands, bands + 3, rng);
+    std::shuffle(stacks, stacks + 3, rng);
+    for (int b = 0; b < 3; ++b) {
+        int in[3] = {0, 1, 2}, in2[3] = {0, 1, 2};
+        std::shuffle(in, in + 3, rng);
+        std::shuffle(in2, in2 + 3, rng);
+        for (int k = 0; k < 3; ++k) {
+            rows[b * 3 + k] = bands[b] * 3 + in[k];
+            cols[b * 3 + k] = stacks[b] * 3 + in2[k];
+        }
+    }
+    std::string out(81, '0');
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            out[r * 9 + c] = static_cast<char>('0' + digit[kSolvedGrid[rows[r] * 9 + cols[c]] - '0']);
+    return out;
+}
+
+}  // namespace
+
+TEST(Search, CountsAgreeWithBruteForce)
+{
+    std::mt19937 rng(20261222);
+    int seen[3] = {0, 0, 0};
+    for (int n = 0; n < 400; ++n) {
+        std::string puzzle = randomSolvedGrid(rng);
+        const int kind = n % 4;
+        // Dig 25 to 60 cells: few digs stay unique, many give several solutions.
+        const int holes = 25 + static_cast<int>(rng() % 36);
+        for (int h = 0; h < holes; ++h) puzzle[rng() % 81] = '0';
+        if (kind == 1) {
+            // A wrong digit in an empty cell that no unit shows at once: usually no solution.
+            for (int tries = 0; tries < 100; ++tries) {
+                const int i = static_cast<int>(rng() % 81);
+                const char d = static_cast<char>('1' + rng() % 9);
+                if (puzzle[i] != '0') continue;
+                puzzle[i] = d;
+                if (BruteForce(puzzle).givensValid()) break;
+                puzzle[i] = '0';
+            }
+        } else if (kind == 2) {
+            // Sparse random clues without conflicts.
+            puzzle.assign(81, '0');
+            const int clues = 8 + static_cast<int>(rng() % 18);
+            for (int k = 0; k < clues; ++k) {
+                const int i = static_cast<int>(rng() % 81);
+                puzzle[i] = static_cast<char>('1' + rng() % 9);
+                if (!BruteForce(puzzle).givensValid()) puzzle[i] = '0';
+            }
+        }
+        TestGrid g(puzzle);
+        Solver counter(g);
+        counter.countSolutions();
+        BruteForce brute(puzzle);
+        const int expected = brute.count();
+        ASSERT_EQ(counter.ansCount, expected) << puzzle;
+        ++seen[expected];
+        if (expected == 1) {
+            std::string only(81, '0');
+            for (int i = 0; i < 81; ++i) only[i] = static_cast<char>('0' + brute.first[i]);
+            EXPECT_EQ(digitsOf(counter.solution), only) << puzzle;
+        }
+        if (expected >= 1) {
+            EXPECT_TRUE(completes(counter.solution, puzzle)) << puzzle;
+        }
+        // The rating search finds a solution exactly when there is one.
+        Solver rater(g);
+        EXPECT_EQ(rater.rate(), expected >= 1) << puzzle;
+        if (expected >= 1) {
+            EXPECT_TRUE(completes(rater.solution, puzzle)) << puzzle;
+        }
+    }
+    EXPECT_GT(seen[0], 20);
+    EXPECT_GT(seen[1], 20);
+    EXPECT_GT(seen[2], 20);
+}
+
+TEST(Search, SolutionFlagsAndEdgeGrids)
+{
+    const std::string puzzle = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+    TestGrid g(puzzle);
+    Solver s(g);
+    s.countSolutions();
+    EXPECT_EQ(s.ansCount, 1);
+    for (int i = 0; i < 81; ++i)
+        EXPECT_EQ(s.solution[i].isGiven(), puzzle[i] != '0') << i;
+
+    struct Case {
+        const char* what;
+        std::string text;
+        std::int32_t count;
+    };
+    std::string twice = kSolvedGrid;
+    std::swap(twice[0], twice[1]);
+    std::string columnTwice(81, '0');
+    columnTwice[4] = '6';
+    columnTwice[76] = '6';
+    const Case cases[] = {
+        {"complete valid grid", kSolvedGrid, 1},
+        {"complete grid with a digit twice in a unit", twice, 0},
+        {"a digit twice in a column", columnTwice, 0},
+        {"empty grid", std::string(81, '0'), 2},
+    };
+    for (const Case& c : cases) {
+        TestGrid grid(c.text);
+        Solver counter(grid);
+        counter.countSolutions();
+        EXPECT_EQ(counter.ansCount, c.count) << c.what;
+        if (c.count == 0) {
+            EXPECT_EQ(digitsOf(counter.solution), c.text) << c.what;
+        }
+    }
+    TestGrid full(kSolvedGrid);
+    Solver counter(full);
+    counter.countSolutions();
+    EXPECT_EQ(counter.placements.size(), 0u) << "a full grid is counted without branching";
+    EXPECT_EQ(digitsOf(counter.solution), kSolvedGrid);
+}
+
+TEST(Search, SolveFirst)
+{
+    // The three diagonal boxes, as the generator seeds them.
+    std::string seeds(81, '0');
+    const char* boxes[3] = {"915374628", "283651749", "146982375"};
+    for (int b = 0; b < 3; ++b)
+        for (int i = 0; i < 9; ++i)
+            seeds[(b * 3 + i / 3) * 9 + b * 3 + i % 3] = boxes[b][i];
+    TestGrid g(seeds);
+    Solver s(g);
+    EXPECT_TRUE(s.solveFirst(g));
+    EXPECT_TRUE(completes(g, seeds));
+    for (int i = 0; i < 81; ++i)
+        EXPECT_EQ(g.grid[i].isGiven(), seeds[i] != '0') << i;
+
+    const std::string bad = "110000000000000000000000000000000000000000000000000000000000000000000000000000000";
+    TestGrid b(bad);
+    TestGrid dest("9" + std::string(80, '0'));
+    Solver f(b);
+    EXPECT_FALSE(f.solveFirst(dest));
+    EXPECT_EQ(digitsOf(dest), "9" + std::string(80, '0'));
+}
