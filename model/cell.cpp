@@ -2,29 +2,6 @@
 
 #include <cstring>
 
-std::int32_t bitCount(std::int32_t value)
-{
-    // Pairwise sums of ever wider bit fields.
-    std::uint32_t v = static_cast<std::uint32_t>(value);
-    v = v - ((v >> 1) & 0x55555555u);
-    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
-    v = (v + (v >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<std::int32_t>((v * 0x01010101u) >> 24);
-}
-
-std::int16_t digitOf(std::int16_t set)
-{
-    if (set == 0)
-        return 0;
-    const std::int32_t s = static_cast<std::uint16_t>(set);
-    return static_cast<std::int16_t>(bitCount(~s & (s - 1)) + 1);
-}
-
-DigitSet allBut(std::int16_t digit)
-{
-    return static_cast<DigitSet>(kAllDigits - (1 << (digit - 1)));
-}
-
 const char* digitsText(std::int16_t set)
 {
     static char text[12];

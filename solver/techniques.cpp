@@ -17,6 +17,8 @@ void removeDigits(Cell& cell, DigitSet digits)
     cell.candidates_ = static_cast<DigitSet>(cell.candidates_ ^ (cell.candidates_ & digits));
 }
 
+bool subsetRuns(const Grid& grid, const std::uint8_t* unit, std::int16_t size);
+
 }  // namespace
 
 std::int16_t Solver::nakedSingles(const Grid& grid)
@@ -36,31 +38,44 @@ std::int16_t Solver::nakedSingles(const Grid& grid)
     return count;
 }
 
-void Solver::nakedSubsets(const Grid& grid, UnitKind kind, std::int16_t size)
+namespace {
+
+// One unit's walk for naked subsets of one size. Returns whether anything was eliminated.
+bool subsetRuns(const Grid& grid, const std::uint8_t* unit, std::int16_t size)
 {
-    for (int u = 0; u < 9; ++u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        DigitSet run = 0;
-        std::int16_t n = 0;
-        for (int k = 0; k < 9; ++k) {
-            const DigitSet x = grid.cells[unit[k]]->candidates_;
-            if (bitCount(x) != size)
-                continue;
-            if (n >= 1 && x == run) {
-                if (n >= size - 1) {
-                    for (int q = 0; q < 9; ++q) {
-                        Cell& cell = *grid.cells[unit[q]];
-                        if (cell.candidates_ != run && cell.valueBit == 0)
-                            removeDigits(cell, run);
+    bool changed = false;
+    DigitSet run = 0;
+    std::int16_t n = 0;
+    for (int k = 0; k < 9; ++k) {
+        const DigitSet x = grid.cells[unit[k]]->candidates_;
+        if (bitCount(x) != size)
+            continue;
+        if (n >= 1 && x == run) {
+            if (n >= size - 1) {
+                // At once, mid-walk: the cells read later see their changed sets.
+                for (int q = 0; q < 9; ++q) {
+                    Cell& cell = *grid.cells[unit[q]];
+                    if (cell.candidates_ != run && cell.valueBit == 0 && (cell.candidates_ & run)) {
+                        removeDigits(cell, run);
+                        changed = true;
                     }
                 }
-                ++n;
-            } else {
-                run = x;
-                n = 1;
             }
+            ++n;
+        } else {
+            run = x;
+            n = 1;
         }
     }
+    return changed;
+}
+
+}  // namespace
+
+void Solver::nakedSubsets(const Grid& grid, UnitKind kind, std::int16_t size)
+{
+    for (int u = 0; u < 9; ++u)
+        subsetRuns(grid, unitIndexes.unit[kind][u], size);
 }
 
 std::int16_t Solver::tallyUnique(std::uint8_t reset, std::int16_t set)
@@ -122,8 +137,25 @@ std::int16_t Solver::hiddenSingles(const Grid& grid, UnitKind kind)
 
 std::int16_t Solver::subsetsAndHiddenSingles(const Grid& grid, UnitKind kind)
 {
-    for (std::int16_t size = 2; size <= 5; ++size)
-        nakedSubsets(grid, kind, size);
+    // Sizes 2 to 5 over all units of the kind. The units of one kind share no cell, so
+    // taking all sizes unit by unit gives the same result; and a size with fewer than
+    // `size` cells of that many candidates cannot eliminate anything, so it is skipped.
+    for (int u = 0; u < 9; ++u) {
+        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        int cellsOfSize[10] = {};
+        for (int k = 0; k < 9; ++k)
+            ++cellsOfSize[bitCount(grid.cells[unit[k]]->candidates_)];
+        for (std::int16_t size = 2; size <= 5; ++size) {
+            if (cellsOfSize[size] < size)
+                continue;
+            if (subsetRuns(grid, unit, size)) {
+                for (int& n : cellsOfSize)
+                    n = 0;
+                for (int k = 0; k < 9; ++k)
+                    ++cellsOfSize[bitCount(grid.cells[unit[k]]->candidates_)];
+            }
+        }
+    }
     return hiddenSingles(grid, kind);
 }
 

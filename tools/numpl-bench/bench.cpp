@@ -1,0 +1,130 @@
+// numpl-bench: the cost of a game start (rate + count) and of a whole new puzzle.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "generator/generator.h"
+#include "generator/random.h"
+#include "model/cell.h"
+#include "model/grid.h"
+#include "solver/solver.h"
+
+namespace {
+
+struct Puzzle {
+    const char* name;
+    const char* digits;
+};
+
+// Levels 1 to 3 (logic alone), guessing puzzles of Levels 4 and up, and search-heavy
+// grids: the hardest known single-solution puzzles and sparse grids without a solution
+// that no unit shows at once.
+const Puzzle kStartPuzzles[] = {
+    {"level1", "080000000016800049402019800857004926000028003201500780000400061020060598100005402"},
+    {"level2", "003020600900305001001806400008102900700000008006708200002609500800203009005010300"},
+    {"level3", "000504127000006050705090480001020000000913760067058000500060208270000003093005040"},
+    {"level4", "904201506820400009060805040000000025008006900509120400002010000050080004786050030"},
+    {"level5", "500013700100800600000205009009000004035940800000058390007000065003007280261500930"},
+    {"level6", "520006000000000701300000000000400800600000050000000000041800000000030020008700000"},
+    {"level7", "000000012000000003002300400001800005060070800000009000008500000900040500470006000"},
+    {"level8", "100007090030020008009600500005300900010080002600004000300000010040000007007000300"},
+    {"level10", "100000002090400050006000700050903000000070000000850040700000600030009080002000001"},
+    {"empty-grid", "000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
+    {"no-solution-16", "000100000060000800000900030039000000000000006000000070010000009000002700007054000"},
+};
+
+struct OwnedGrid {
+    Grid grid;
+    explicit OwnedGrid(const char* digits)
+    {
+        for (int i = 0; i < 81; ++i) {
+            const char c = digits[i];
+            grid.cells[i] = new Cell(static_cast<std::int16_t>(i / 9), static_cast<std::int16_t>(i % 9),
+                                     c >= '1' && c <= '9' ? static_cast<std::int16_t>(c - '0') : 0);
+        }
+    }
+    ~OwnedGrid()
+    {
+        for (Cell* c : grid.cells)
+            delete c;
+    }
+};
+
+// What a game start does with a puzzle.
+void rateAndCount(const Grid& grid)
+{
+    Solver* rater = new Solver(grid);
+    rater->rate();
+    benchmark::DoNotOptimize(rater->level);
+    delete rater;
+    Solver* counter = new Solver(grid);
+    counter->countSolutions();
+    benchmark::DoNotOptimize(counter->ansCount);
+    delete counter;
+}
+
+void BM_StartGame(benchmark::State& state)
+{
+    const Puzzle& p = kStartPuzzles[state.range(0)];
+    OwnedGrid g(p.digits);
+    for (auto _ : state)
+        rateAndCount(g.grid);
+    Solver s(g.grid);
+    s.rate();
+    state.SetLabel(std::string(p.name) + " Level " + std::to_string(s.level));
+}
+BENCHMARK(BM_StartGame)->DenseRange(0, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)->Unit(benchmark::kMicrosecond);
+
+void BM_CountSolutions(benchmark::State& state)
+{
+    const Puzzle& p = kStartPuzzles[state.range(0)];
+    OwnedGrid g(p.digits);
+    for (auto _ : state) {
+        Solver s(g.grid);
+        s.countSolutions();
+        benchmark::DoNotOptimize(s.ansCount);
+    }
+    state.SetLabel(p.name);
+}
+BENCHMARK(BM_CountSolutions)->DenseRange(6, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)->Unit(benchmark::kMicrosecond);
+
+// A whole New command: generator, digging 45 cells, then the game start's rate and count.
+void BM_NewPuzzle(benchmark::State& state)
+{
+    setRandomSeed(42);
+    for (auto _ : state) {
+        Generator* g = new Generator();
+        g->dig(45);
+        rateAndCount(g->cells);
+        delete g;
+    }
+}
+BENCHMARK(BM_NewPuzzle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Rate and count of generated puzzles (the game start after New).
+void BM_StartGeneratedPuzzle(benchmark::State& state)
+{
+    setRandomSeed(7);
+    std::vector<OwnedGrid*> puzzles;
+    for (int i = 0; i < 64; ++i) {
+        Generator g;
+        g.dig(45);
+        std::string digits(81, '0');
+        for (int k = 0; k < 81; ++k)
+            digits[k] = static_cast<char>('0' + g.cells[k].digit());
+        puzzles.push_back(new OwnedGrid(digits.c_str()));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        rateAndCount(puzzles[next]->grid);
+        next = (next + 1) % puzzles.size();
+    }
+    for (OwnedGrid* p : puzzles)
+        delete p;
+}
+BENCHMARK(BM_StartGeneratedPuzzle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
