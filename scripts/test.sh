@@ -1,0 +1,56 @@
+#!/bin/sh
+# Installs what is missing, builds every tree and runs every test:
+#   native unit tests, the same under AddressSanitizer and UndefinedBehaviorSanitizer,
+#   numpl-cli.exe under Wine against the native tool, and the end-to-end tests of numpl.exe.
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+step() { printf '\n== %s\n' "$*"; }
+
+step "dependencies"
+scripts/install-deps.sh
+
+step "native build and tests"
+cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release
+cmake --build build/native -j "$jobs"
+ctest --test-dir build/native --output-on-failure -j "$jobs"
+
+step "native tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/native-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMPL_SANITIZE=ON
+cmake --build build/native-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/native-asan --output-on-failure -j "$jobs"
+
+step "32-bit Windows build"
+cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release
+cmake --build build/win32 -j "$jobs"
+for exe in $(find build/win32 -maxdepth 2 -name '*.exe'); do
+    if i686-w64-mingw32-objdump -p "$exe" | grep 'DLL Name' | grep -qiv -E 'KERNEL32|USER32|GDI32|COMCTL32|COMDLG32|msvcrt|ADVAPI32|SHELL32'; then
+        echo "test: $exe needs a DLL beyond the system ones:" >&2
+        i686-w64-mingw32-objdump -p "$exe" | grep 'DLL Name' >&2
+        exit 1
+    fi
+done
+
+step "numpl-cli.exe under Wine computes what the native tool computes"
+. scripts/wine-env.sh
+numpl_wine_env "$root/build"
+native_out=$(build/native/numpl-cli rate tests/data/cli_sample.txt 2>/dev/null || true)
+wine_out=$(wine build/win32/numpl-cli.exe rate tests/data/cli_sample.txt 2>/dev/null | tr -d '\r' || true)
+if [ "$native_out" != "$wine_out" ] || [ -z "$native_out" ]; then
+    echo "test: numpl-cli.exe under Wine differs from the native tool" >&2
+    echo "native:" >&2; echo "$native_out" >&2
+    echo "wine:" >&2; echo "$wine_out" >&2
+    exit 1
+fi
+echo "same output on $(echo "$native_out" | wc -l) puzzles"
+
+if [ -x scripts/e2e.sh ]; then
+    step "end-to-end tests of numpl.exe under Wine"
+    scripts/e2e.sh build/win32
+fi
+
+step "all tests passed"
