@@ -1,0 +1,38 @@
+// The few services of the window layer that the game control uses. The program defines
+// them over Win32; the native tests define them with a recording fake.
+#pragma once
+
+#include <cstdint>
+
+using WindowHandle = void*;
+
+// Message box types and answers, with the platform's values.
+constexpr unsigned kBoxNotice = 0x00;          // OK button, no icon
+constexpr unsigned kBoxConfirm = 0x24;         // Yes and No, question icon
+constexpr unsigned kBoxCongratulation = 0x30;  // OK button, exclamation icon
+constexpr int kAnswerOk = 1;
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+// Formats like printf (no floating point) into one status-bar pane, 0 to 2; longer
+// results than 1023 characters are cut.
+std::intptr_t printStatus(std::int32_t pane, const char* format, ...);
+
+// Menu check mark and toolbar button of a command.
+void setChecked(WindowHandle window, int id, bool on);
+bool toggleCheck(WindowHandle window, int id);
+bool isChecked(int id);
+
+// A box without owner window, captioned with the window title; returns the answer.
+int showMessage(const char* text, unsigned type);
+
+void hideEntryBox();
+// The whole client area, with erasing.
+void invalidateBoard(WindowHandle window);
+void requestClose(WindowHandle window);
+
+void showHelp(WindowHandle owner);
+void showAbout(WindowHandle owner);
+// The chosen full path, or nullptr when the user cancels.
+const char* chooseOpenFile(WindowHandle owner);
+const char* chooseSaveFile(WindowHandle owner, std::int32_t level);

@@ -1,0 +1,63 @@
+// Puzzle files: nine digit rows and nine memo rows of comma-separated fields, plain
+// ASCII with CR LF line ends. The reader is lenient, the writer exact.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "game/game_view.h"
+#include "model/cell.h"
+#include "model/grid.h"
+
+// The reader takes a line in pieces of at most this many characters.
+constexpr int kFileLineSize = 1024;
+
+// What a file holds, read in full before anything touches the board.
+struct PuzzleFileData {
+    std::int16_t digits[9][9];  // v >= 0: a given (0 empty); v < 0: the player's digit -v
+    std::int32_t digitRows;     // 9 when the file is usable
+    char memo[9][9][kMemoMaxChars + 1];
+    bool memoFound[9][9];       // false: the memo of that cell stays as it is
+    std::int32_t memoRows;
+
+    // One line, or one piece of a long line: digit rows first, then memo rows.
+    void takeLine(const char* line);
+    bool complete() const { return memoRows == 9; }
+};
+
+enum class LoadResult : std::uint8_t {
+    Started,     // nine digit rows, and startGame accepted them
+    Refused,     // nine digit rows, and startGame refused them
+    CannotOpen,  // nothing read, nothing changed
+    BadFormat,   // fewer than nine digit rows, nothing changed
+};
+
+// The nine values of a digit row in one buffer that the next call overwrites, or nullptr
+// when the line is no digit row.
+const std::int16_t* parsePuzzleRow(const char* line);
+// True when the line is a memo row. texts[c] is the memo found for column c, or nullptr
+// when the field was not closed by a comma; the texts live in buffers that the next
+// call overwrites.
+bool parseMemoRow(const char* line, const char* texts[9]);
+
+// Reads from the current position to the end of the stream, or to the ninth memo row.
+// False on a read error.
+bool readPuzzleStream(std::FILE* file, PuzzleFileData& data);
+// The file's exact bytes for a grid.
+std::string puzzleFileText(const Grid& grid);
+
+// The file's digits into the grid, then its memos (kept apart: startGame runs between).
+void applyDigitRows(const PuzzleFileData& data, const Grid& grid);
+void applyMemoRows(const PuzzleFileData& data, const Grid& grid);
+
+// Reads the file into the board's puzzle grid and starts the game with it.
+LoadResult loadPuzzleFile(const char* path);
+// Writes the bytes to a new file beside path, then puts it in place of path, so that a
+// failed save leaves the old file as it was. False when anything failed.
+bool writeFileReplacing(const char* path, const std::string& bytes);
+void savePuzzleFile(WindowHandle owner, const Grid& grid);
+
+// File menu commands Load and Save.
+void onLoadCommand(WindowHandle window);
+void onSaveCommand(WindowHandle window);

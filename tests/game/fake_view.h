@@ -1,0 +1,40 @@
+// A recording stand-in for the window layer and an in-memory settings store, so that the
+// game control runs without windows. Every test starts from fakeView.reset().
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+struct ShownMessage {
+    std::string text;
+    unsigned type;
+};
+
+struct FakeView {
+    std::string panes[3];
+    std::vector<ShownMessage> messages;
+    std::deque<int> answers;  // scripted answers to boxes, taken in order
+    int defaultAnswer;        // for a box when no scripted answer is left; OK boxes answer OK
+    bool menuChecked[2000];
+    int buttonState[2000];    // bit 0 checked, bit 1 pressed
+    int invalidations;
+    int entryBoxHides;
+    int closeRequests;
+    int helpShown;
+    int aboutShown;
+    const char* openFileAnswer;  // what chooseOpenFile returns
+    const char* saveFileAnswer;
+    int lastSaveLevel;
+
+    void reset();
+    // Called while a box is up, as the nested message loop would paint.
+    void (*whileBoxIsUp)();
+};
+
+extern FakeView fakeView;
+
+// path -> section -> key -> value
+using ProfileStore = std::map<std::string, std::map<std::string, std::map<std::string, std::string>>>;
+extern ProfileStore fakeProfiles;

@@ -1,0 +1,344 @@
+#include <cstdio>
+#include <string>
+
+#include "game_test_support.h"
+#include "generator/random.h"
+#include "model/grid.h"
+#include "resources/resource.h"
+
+namespace {
+
+constexpr int kModeButton = IDM_MODE;
+
+std::string format(const char* pattern, int a, int b = 0, int c = 0) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, a, b, c);
+    return text;
+}
+
+TEST_F(GameTest, ModeTextShowsTheLevelOnlyInGameMode) {
+    currentLevel = 7;
+    EXPECT_STREQ(modeText(Game), "[Game:レベル7]");
+    for (int mode : {Edit, 0, 3, -1}) EXPECT_STREQ(modeText(mode), "[Edit]") << mode;
+}
+
+TEST_F(GameTest, SetModeKeepsCheckMarkEntryBoxAndPaneInStep) {
+    setMode(Game);
+    EXPECT_EQ(gameMode, Game);
+    EXPECT_TRUE(fakeView.menuChecked[kModeButton]);
+    EXPECT_TRUE(isChecked(kModeButton));
+    EXPECT_EQ(fakeView.panes[0], "[Game:レベル0]");
+    setMode(5);  // anything but 1 is Edit
+    EXPECT_EQ(gameMode, Edit);
+    EXPECT_FALSE(isChecked(kModeButton));
+    EXPECT_EQ(fakeView.panes[0], "[Edit]");
+    EXPECT_EQ(fakeView.entryBoxHides, 2);
+}
+
+// The unique puzzle with one empty cell given a digit that contradicts no unit.
+std::string withoutSolution() {
+    std::string rows = kUniquePuzzle;
+    rows[2] = '1';
+    return rows;
+}
+
+// The full solution with a rectangle of 1s and 3s emptied: exactly two completions.
+std::string withTwoSolutions() {
+    std::string rows = kUniqueSolution;
+    for (int index : {3 * 9 + 5, 3 * 9 + 8, 4 * 9 + 5, 4 * 9 + 8}) rows[index] = '.';
+    return rows;
+}
+
+// The unique puzzle cut down to its first `count` digits.
+std::string firstDigits(int count) {
+    std::string rows = kUniquePuzzle;
+    for (char& c : rows) {
+        if (c == '.') continue;
+        if (count > 0) {
+            --count;
+        } else {
+            c = '.';
+        }
+    }
+    return rows;
+}
+
+struct RefusedStart {
+    const char* name;
+    std::string rows;
+    const char* notice;
+    bool rated;  // the rating ran and set currentLevel
+};
+
+class RefusedStartTest : public GameTest, public ::testing::WithParamInterface<RefusedStart> {};
+
+TEST_P(RefusedStartTest, StaysInEditModeWithTheGridUnchanged) {
+    const RefusedStart& c = GetParam();
+    fillPuzzle(c.rows.c_str());
+    gameMode = Game;
+    currentLevel = 99;
+    int filledBefore = countFilled(board->puzzle);
+
+    EXPECT_FALSE(startGame(board->puzzle));
+
+    EXPECT_EQ(gameMode, Edit);
+    EXPECT_EQ(fakeView.panes[0], "[Edit]");
+    ASSERT_EQ(fakeView.messages.size(), 1u);
+    EXPECT_EQ(fakeView.messages[0].text, c.notice);
+    EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);
+    EXPECT_EQ(countFilled(board->puzzle), filledBefore);
+    if (c.rated) {
+        EXPECT_NE(currentLevel, 99);
+        EXPECT_NE(answerSolver, nullptr);
+        EXPECT_EQ(fakeView.panes[2], "");  // outside debug mode
+    } else {
+        EXPECT_EQ(currentLevel, 99);
+        EXPECT_EQ(answerSolver, nullptr);
+        EXPECT_EQ(fakeView.panes[2], format("初期数=%d", filledBefore));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzles, RefusedStartTest,
+    ::testing::Values(
+        RefusedStart{"Empty", std::string(81, '.'), "初期値の数が足りないのでゲームが開始できません", false},
+        RefusedStart{"FourteenDigits", firstDigits(14), "初期値の数が足りないのでゲームが開始できません", false},
+        RefusedStart{"NoSolution", withoutSolution(), "解答不可能なのでゲームが開始できません", true},
+        RefusedStart{"TwoSolutions", withTwoSolutions(), "複数解があるのでゲームが開始できません", true}),
+    [](const ::testing::TestParamInfo<RefusedStart>& info) { return std::string(info.param.name); });
+
+TEST_F(GameTest, FifteenDigitsPassTheCountAndReachTheSolver) {
+    fillPuzzle(firstDigits(15).c_str());
+    EXPECT_FALSE(startGame(board->puzzle));
+    ASSERT_EQ(fakeView.messages.size(), 1u);
+    EXPECT_EQ(fakeView.messages[0].text, "複数解があるのでゲームが開始できません");
+}
+
+TEST_F(GameTest, DebugModeShowsTheSolutionCountOfARefusedStart) {
+    debugMode = 1;
+    fillPuzzle(withTwoSolutions().c_str());
+    EXPECT_FALSE(startGame(board->puzzle));
+    EXPECT_EQ(fakeView.panes[2], "ansCount=2");
+    fillPuzzle(withoutSolution().c_str());
+    EXPECT_FALSE(startGame(board->puzzle));
+    EXPECT_EQ(fakeView.panes[2], "ansCount=0");
+}
+
+TEST_F(GameTest, ValidPuzzleStartsGameModeAndCopiesTheAnswer) {
+    fillPuzzle(kUniquePuzzle);
+    board->puzzle.at(0, 2).setValue(4);  // a player's digit counts like a given
+    Solver rating(board->puzzle);
+    rating.rate();
+
+    EXPECT_TRUE(startGame(board->puzzle));
+
+    EXPECT_EQ(gameMode, Game);
+    EXPECT_EQ(currentLevel, rating.level);
+    EXPECT_TRUE(fakeView.messages.empty());
+    EXPECT_EQ(fakeView.panes[0], format("[Game:レベル%d]", rating.level));
+    EXPECT_EQ(fakeView.panes[2], format("Level%dの問題です", rating.level));
+    EXPECT_TRUE(isChecked(kModeButton));
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(board->answer[i].digit(), kUniqueSolution[i] - '0') << i;
+    EXPECT_TRUE(isSolved(board->answer));
+    EXPECT_EQ(board->puzzle.at(0, 2).digit(), 4);
+    EXPECT_FALSE(board->puzzle.at(0, 2).isGiven());
+}
+
+TEST_F(GameTest, DebugModeShowsRatingDetailsOfAStart) {
+    debugMode = 1;
+    fillPuzzle(kUniquePuzzle);
+    Solver rating(board->puzzle);
+    rating.rate();
+    EXPECT_TRUE(startGame(board->puzzle));
+    EXPECT_EQ(fakeView.panes[2], format("Level:%d-%d, Nums=%d", rating.level, rating.solvedSweep, rating.Nums));
+}
+
+TEST_F(GameTest, ModeCommandStartsFromEditAndReturnsWithoutQuestion) {
+    fillPuzzle(kUniquePuzzle);
+    onCommand(board->mainWindow, IDM_MODE, boardTouched);
+    EXPECT_EQ(gameMode, Game);
+    board->puzzle.at(0, 2).setValue(4);
+
+    onCommand(board->mainWindow, IDM_MODE, boardTouched);
+    EXPECT_EQ(gameMode, Edit);
+    EXPECT_TRUE(fakeView.messages.empty());
+    EXPECT_EQ(board->puzzle.at(0, 2).digit(), 4);
+    EXPECT_EQ(fakeView.invalidations, 0);
+}
+
+struct Declined {
+    const char* name;
+    int id;
+    GameMode mode;
+    const char* question;
+};
+
+class DeclinedCommandTest : public GameTest, public ::testing::WithParamInterface<Declined> {};
+
+TEST_P(DeclinedCommandTest, NoLeavesEverythingAsItWas) {
+    const Declined& c = GetParam();
+    fillPuzzle(kUniquePuzzle);
+    board->puzzle.at(0, 2).setValue(4);
+    board->puzzle.at(0, 3).setMemo("26");
+    gameMode = c.mode;
+    boardTouched = 1;
+    fakeView.answers.push_back(kAnswerNo);
+
+    onCommand(board->mainWindow, c.id, boardTouched);
+
+    ASSERT_EQ(fakeView.messages.size(), 1u);
+    EXPECT_EQ(fakeView.messages[0].text, c.question);
+    EXPECT_EQ(fakeView.messages[0].type, kBoxConfirm);
+    EXPECT_EQ(gameMode, c.mode);
+    EXPECT_EQ(boardTouched, 1);
+    EXPECT_EQ(fakeView.invalidations, 0);
+    EXPECT_EQ(countFilled(board->puzzle), 31);
+    EXPECT_STREQ(board->puzzle.at(0, 3).memo(), "26");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DeclinedCommandTest,
+    ::testing::Values(Declined{"NewInGame", IDM_NEW, Game, "New Gameを開始しますか？"},
+                      Declined{"Restart", IDM_RESTART, Game, "本当にやり直しますか？"},
+                      Declined{"ClearInGame", IDM_CLEAR, Game, "本当にデータ消去しますか？"},
+                      Declined{"ClearInEdit", IDM_CLEAR, Edit, "本当にデータ消去しますか？"}),
+    [](const ::testing::TestParamInfo<Declined>& info) { return std::string(info.param.name); });
+
+TEST_F(GameTest, RestartNeedsATouchedBoardAndClearsTheTouch) {
+    fillPuzzle(kUniquePuzzle);
+    board->puzzle.at(0, 2).setValue(4);
+    onCommand(board->mainWindow, IDM_RESTART, boardTouched);
+    EXPECT_TRUE(fakeView.messages.empty());
+    EXPECT_EQ(board->puzzle.at(0, 2).digit(), 4);
+
+    boardTouched = 1;
+    onCommand(board->mainWindow, IDM_RESTART, boardTouched);
+    EXPECT_EQ(fakeView.messages.size(), 1u);
+    EXPECT_EQ(boardTouched, 0);
+    EXPECT_EQ(board->puzzle.at(0, 2).digit(), 0);
+    EXPECT_EQ(countFilled(board->puzzle), 30);
+    EXPECT_EQ(fakeView.invalidations, 1);
+
+    onCommand(board->mainWindow, IDM_RESTART, boardTouched);
+    EXPECT_EQ(fakeView.messages.size(), 1u);
+}
+
+TEST_F(GameTest, ClearEmptiesTheGridAndReturnsToEditMode) {
+    fillPuzzle(kUniquePuzzle);
+    setMode(Game);
+    onCommand(board->mainWindow, IDM_CLEAR, boardTouched);
+    EXPECT_EQ(countFilled(board->puzzle), 0);
+    EXPECT_EQ(gameMode, Edit);
+    EXPECT_FALSE(isChecked(kModeButton));
+    EXPECT_EQ(fakeView.invalidations, 1);
+}
+
+struct SolveCase {
+    const char* name;
+    GameMode mode;
+    int level;
+    bool debug;
+    bool answerShown;
+    bool refused;
+};
+
+class SolveTest : public GameTest, public ::testing::WithParamInterface<SolveCase> {};
+
+bool answerPaintedDuringBox = false;
+
+TEST_P(SolveTest, ShowsTheAnswerOnlyWhereAllowed) {
+    const SolveCase& c = GetParam();
+    gameMode = c.mode;
+    currentLevel = c.level;
+    debugMode = c.debug;
+    answerPaintedDuringBox = false;
+    fakeView.whileBoxIsUp = [] { answerPaintedDuringBox = showingAnswer != 0; };
+
+    onCommand(board->mainWindow, IDM_SOLVE, boardTouched);
+
+    EXPECT_EQ(showingAnswer, 0);
+    EXPECT_EQ(answerPaintedDuringBox, c.answerShown);
+    if (c.answerShown) {
+        ASSERT_EQ(fakeView.messages.size(), 1u);
+        EXPECT_EQ(fakeView.messages[0].text, "解答を確認してください");
+        EXPECT_EQ(fakeView.invalidations, 2);
+        EXPECT_EQ(fakeView.entryBoxHides, 1);
+    } else if (c.refused) {
+        ASSERT_EQ(fakeView.messages.size(), 1u);
+        EXPECT_EQ(fakeView.messages[0].text, "この機能はレベル3以下でのみ使用できます");
+        EXPECT_EQ(fakeView.invalidations, 0);
+    } else {
+        EXPECT_TRUE(fakeView.messages.empty());
+        EXPECT_EQ(fakeView.invalidations, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SolveTest,
+                         ::testing::Values(SolveCase{"EditMode", Edit, 1, false, false, false},
+                                           SolveCase{"EditModeDebug", Edit, 1, true, false, false},
+                                           SolveCase{"Level3", Game, 3, false, true, false},
+                                           SolveCase{"Level4", Game, 4, false, false, true},
+                                           SolveCase{"Level9Debug", Game, 9, true, true, false}),
+                         [](const ::testing::TestParamInfo<SolveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(GameTest, SimpleCommandsReachTheirServices) {
+    onCommand(board->mainWindow, IDM_EXIT, boardTouched);
+    onCommand(board->mainWindow, IDM_HELP, boardTouched);
+    onCommand(board->mainWindow, IDM_ABOUT, boardTouched);
+    onCommand(board->mainWindow, 0, boardTouched);
+    onCommand(board->mainWindow, 1999, boardTouched);
+    EXPECT_EQ(fakeView.closeRequests, 1);
+    EXPECT_EQ(fakeView.helpShown, 1);
+    EXPECT_EQ(fakeView.aboutShown, 1);
+    EXPECT_TRUE(fakeView.messages.empty());
+    EXPECT_EQ(fakeView.invalidations, 0);
+}
+
+TEST_F(GameTest, HintCommandTogglesMenuAndButton) {
+    onCommand(board->mainWindow, IDM_HINT, boardTouched);
+    EXPECT_TRUE(isChecked(IDM_HINT));
+    EXPECT_TRUE(fakeView.menuChecked[IDM_HINT]);
+    onCommand(board->mainWindow, IDM_HINT, boardTouched);
+    EXPECT_FALSE(isChecked(IDM_HINT));
+    EXPECT_FALSE(fakeView.menuChecked[IDM_HINT]);
+}
+
+TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame) {
+    setRandomSeed(1234);
+    board->puzzle.at(0, 0).setMemo("12");
+    boardTouched = 1;
+    onCommand(board->mainWindow, IDM_NEW, boardTouched);
+
+    EXPECT_TRUE(fakeView.messages.empty());
+    EXPECT_EQ(gameMode, Game);
+    EXPECT_EQ(fakeView.panes[1], "New game");
+    EXPECT_EQ(boardTouched, 1);
+    EXPECT_EQ(fakeView.invalidations, 1);
+    // No settings file: ReduceNumber 45, changed by -2 to +2.
+    int filled = countFilled(board->puzzle);
+    EXPECT_GE(filled, 81 - 47);
+    EXPECT_LE(filled, 81 - 43);
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(board->puzzle[i].isGiven(), board->puzzle[i].digit() != 0) << i;
+        EXPECT_STREQ(board->puzzle[i].memo(), "") << i;
+        if (board->puzzle[i].digit() != 0) {
+            EXPECT_EQ(board->answer[i].digit(), board->puzzle[i].digit());
+        }
+    }
+    EXPECT_TRUE(isSolved(board->answer));
+}
+
+TEST_F(GameTest, NewInGameModeGoesAheadOnYes) {
+    setRandomSeed(99);
+    fillPuzzle(kUniquePuzzle);
+    setMode(Game);
+    onCommand(board->mainWindow, IDM_NEW, boardTouched);
+    ASSERT_EQ(fakeView.messages.size(), 1u);
+    EXPECT_EQ(fakeView.messages[0].text, "New Gameを開始しますか？");
+    EXPECT_EQ(gameMode, Game);
+    EXPECT_EQ(fakeView.panes[1], "New game");
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// Window-layer values and operations shared by the files of ui/.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+extern HWND mainWindowHandle;
+extern HINSTANCE programInstance;
+extern HWND statusBar;
+extern HWND toolBar;
+extern HWND entryBoxHandle;
+
+void trackWindowRect();
+
+// Board painting (board_paint.cpp).
+HFONT makeFont(const char* face, std::int32_t height, bool bold);
+void onPaint(HWND window);
+
+// Cell entry (cell_entry.cpp).
+HWND createEntryBox(HWND window);
+void onLeftClick(HWND window, std::int32_t x, std::int32_t y);
+void onRightClick(HWND window, std::int32_t x, std::int32_t y);
