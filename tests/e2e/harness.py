@@ -51,6 +51,22 @@ WHITE = (255, 255, 255)
 COMMAND_TIMEOUT = 60.0
 
 
+def _debug_password():
+    """The pass phrase the game was built with (the CMake cache variable)."""
+    cache = os.path.join(os.environ.get("NUMPL_BUILD_DIR", ""), "CMakeCache.txt")
+    try:
+        with open(cache, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                if line.startswith("NUMPL_DEBUG_PASSWORD:"):
+                    return line.split("=", 1)[1].strip()
+    except OSError:
+        pass
+    raise RuntimeError("NUMPL_DEBUG_PASSWORD not found in %s" % cache)
+
+
+DEBUG_PASSWORD = _debug_password()
+
+
 class DriverError(Exception):
     pass
 

@@ -2,6 +2,8 @@
 
 import unittest
 
+import harness
+
 import puzzles
 from harness import (DEBUG_TITLE, IDCANCEL, IDM_LOAD, IDM_MODE, IDM_NEW, IDM_RESTART, IDM_SOLVE, IDNO, IDOK, IDYES,
                      GameTestCase)
@@ -20,7 +22,7 @@ class NewAndDebugTest(GameTestCase):
             ("[game]\nReduceNumber=0\n", 45),
             ("[game]\nReduceNumber=30\n", 30),
             ("[game]\nReduceNumber=60\n", 45),
-            ("[game]\nReduceNumber=55\n[debug]\npassword=grape274\n", 55),
+            ("[game]\nReduceNumber=55\n[debug]\npassword=" + harness.DEBUG_PASSWORD + "\n", 55),
         ]
         for ini, removed in cases:
             with self.subTest(ini=ini):
@@ -33,7 +35,7 @@ class NewAndDebugTest(GameTestCase):
                 game.shutdown()
 
     def test_debug_mode_solves_any_level_and_shows_the_data_folder(self):
-        game = self.start_game("[system]\nDataDir=puzzles\n[debug]\npassword=grape274\n")
+        game = self.start_game("[system]\nDataDir=puzzles\n[debug]\npassword=" + harness.DEBUG_PASSWORD + "\n")
         self.compose(game, puzzles.LEVEL8)
         game.command(IDM_MODE)
         self.assertEqual(game.status(0), "[Game:レベル8]")

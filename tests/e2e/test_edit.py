@@ -3,6 +3,8 @@ checks of the composed puzzle."""
 
 import unittest
 
+import harness
+
 import puzzles
 from harness import (IDM_CLEAR, IDM_MODE, IDM_SOLVE, IDNO, IDOK, IDYES, TBSTATE_CHECKED, TBSTATE_PRESSED, DEBUG_TITLE,
                      GameTestCase)
@@ -112,7 +114,7 @@ class EditModeTest(GameTestCase):
         self.assertEqual(game.cell_ink(0, 0), "black")
 
     def test_debug_texts_of_a_start(self):
-        game = self.start_game("[debug]\npassword=grape274\n")
+        game = self.start_game("[debug]\npassword=" + harness.DEBUG_PASSWORD + "\n")
         self.compose(game, puzzles.MULTIPLE)
         game.command(IDM_MODE)
         box = self.expect_box(game, SEVERAL, title=DEBUG_TITLE)

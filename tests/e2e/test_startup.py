@@ -3,6 +3,8 @@ close question with its write-back."""
 
 import unittest
 
+import harness
+
 from harness import (BLACK, CELL, CLOSE_QUESTION, DEBUG_TITLE, GRID_LEFT, IDM_EXIT, IDM_HINT, IDM_MODE, IDNO, IDYES, TITLE,
                      WHITE, GameTestCase)
 
@@ -59,7 +61,7 @@ class StartupTest(GameTestCase):
 
     def test_settings_file_and_moved_window(self):
         ini = ("[system]\nwin_left=120\nwin_top=80\nwin_width=500\nwin_height=560\n"
-               "FontSize_Number=30\nFontSize_Memo=10\nFontFace=\n[debug]\npassword=grape274\n")
+               "FontSize_Number=30\nFontSize_Memo=10\nFontFace=\n[debug]\npassword=" + harness.DEBUG_PASSWORD + "\n")
         game = self.start_game(ini)
         self.assertEqual(game.title(), DEBUG_TITLE)
         self.assertEqual(game.window_rect(), (120, 80, 620, 640))
@@ -86,13 +88,13 @@ class StartupTest(GameTestCase):
         self.assertEqual(values["system"]["win_left"], "200")
         self.assertEqual(values["system"]["win_top"], "150")
         self.assertEqual(values["system"]["win_width"], "500")
-        self.assertEqual(values["debug"], {"password": "grape274"})
+        self.assertEqual(values["debug"], {"password": harness.DEBUG_PASSWORD})
 
     def test_out_of_range_values_and_pass_phrase_case(self):
         cases = [
-            ("[system]\nwin_left=-20\nwin_top=70\nwin_width=-1\n[debug]\npassword=GRAPE274\n",
+            ("[system]\nwin_left=-20\nwin_top=70\nwin_width=-1\n[debug]\npassword=" + harness.DEBUG_PASSWORD.upper() + "\n",
              TITLE, (50, 70, 470, 570)),
-            ("[system]\nwin_left=0\nwin_top=0\nwin_height=450\n[debug]\npassword=grape2744\n",
+            ("[system]\nwin_left=0\nwin_top=0\nwin_height=450\n[debug]\npassword=" + harness.DEBUG_PASSWORD + "4\n",
              TITLE, (0, 0, 420, 450)),
         ]
         for ini, title, rect in cases:
