@@ -69,8 +69,8 @@ struct Board {
     void paint(bool showAnswer);
     void drawGrid();
     void drawCells(const Grid& grid);
-    void drawText(const char* text, std::int32_t size, std::uint32_t colour, bool bold,
-                  std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    void drawText(const char* text, std::int32_t size, std::uint32_t colour, bool bold, std::int32_t left,
+                  std::int32_t top, std::int32_t right, std::int32_t bottom);
     void showEntryBox(std::int32_t x, std::int32_t y);
 };
 

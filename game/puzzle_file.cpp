@@ -8,23 +8,34 @@
 
 namespace {
 
-bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+bool isDigitChar(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A line ends at its line feed or its NUL; "/" starts a comment that runs to the end.
-bool endsLine(char c) { return c == '\0' || c == '\n' || c == '/'; }
+bool endsLine(char c)
+{
+    return c == '\0' || c == '\n' || c == '/';
+}
 
 std::int16_t rowValues[9];
 char memoBuffers[9][kMemoMaxChars + 1];
 
 // Shift-JIS lead bytes: the byte after one is part of the same character, even a '\\'.
-bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool isLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 // The file's name with its extension, after the last drive or folder separator.
-const char* fileNamePart(const char* path) {
+const char* fileNamePart(const char* path)
+{
     const char* name = path;
     for (const char* p = path; *p != '\0'; ++p) {
         if (isLeadByte(static_cast<unsigned char>(*p))) {
-            if (p[1] == '\0') break;
+            if (p[1] == '\0')
+                break;
             ++p;
         } else if (*p == '\\' || *p == '/' || *p == ':') {
             name = p + 1;
@@ -34,20 +45,24 @@ const char* fileNamePart(const char* path) {
 }
 
 // False when the file could not be made or fully written; a partial file is removed.
-bool writeNewFile(const char* path, const std::string& bytes) {
+bool writeNewFile(const char* path, const std::string& bytes)
+{
     std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) return false;
+    if (file == nullptr)
+        return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     ok = std::fflush(file) == 0 && ok;
     ok = std::ferror(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
-    if (!ok) std::remove(path);
+    if (!ok)
+        std::remove(path);
     return ok;
 }
 
 }  // namespace
 
-const std::int16_t* parsePuzzleRow(const char* line) {
+const std::int16_t* parsePuzzleRow(const char* line)
+{
     std::int32_t count = 0;
     for (const char* p = line; !endsLine(*p); ++p) {
         std::int16_t value;
@@ -56,7 +71,8 @@ const std::int16_t* parsePuzzleRow(const char* line) {
         } else if (*p == '+') {
             // The player's digit. A "+" without a digit after it gives no value, and the
             // character after it is read in its own right (it may end the line).
-            if (!isDigitChar(p[1])) continue;
+            if (!isDigitChar(p[1]))
+                continue;
             ++p;
             value = static_cast<std::int16_t>('0' - *p);
         } else if (*p == '_' || *p == '-') {
@@ -64,14 +80,17 @@ const std::int16_t* parsePuzzleRow(const char* line) {
         } else {
             continue;
         }
-        if (count == 9) return nullptr;  // a tenth value: no digit row
+        if (count == 9)
+            return nullptr;  // a tenth value: no digit row
         rowValues[count++] = value;
     }
     return count == 9 ? rowValues : nullptr;
 }
 
-bool parseMemoRow(const char* line, const char* texts[9]) {
-    if (line[0] != '#') return false;
+bool parseMemoRow(const char* line, const char* texts[9])
+{
+    if (line[0] != '#')
+        return false;
     for (int i = 0; i < 9; ++i) {
         texts[i] = nullptr;
         memoBuffers[i][0] = '\0';
@@ -82,49 +101,60 @@ bool parseMemoRow(const char* line, const char* texts[9]) {
         const char c = *p++;
         if (c == ',') {
             texts[field] = memoBuffers[field];
-            if (++field == 9) return true;
+            if (++field == 9)
+                return true;
         }
         // The run of digits from here, at most 9; anything else restarts the field.
         int length = 0;
-        while (length < kMemoMaxChars && isDigitChar(*p)) memoBuffers[field][length++] = *p++;
+        while (length < kMemoMaxChars && isDigitChar(*p))
+            memoBuffers[field][length++] = *p++;
         memoBuffers[field][length] = '\0';
     }
     return true;
 }
 
-void PuzzleFileData::takeLine(const char* line) {
+void PuzzleFileData::takeLine(const char* line)
+{
     if (digitRows < 9) {
         const std::int16_t* values = parsePuzzleRow(line);
-        if (values == nullptr) return;
+        if (values == nullptr)
+            return;
         std::memcpy(digits[digitRows], values, sizeof digits[digitRows]);
         ++digitRows;
         return;
     }
-    if (memoRows == 9) return;
+    if (memoRows == 9)
+        return;
     const char* texts[9];
-    if (!parseMemoRow(line, texts)) return;
+    if (!parseMemoRow(line, texts))
+        return;
     for (int c = 0; c < 9; ++c) {
         memoFound[memoRows][c] = texts[c] != nullptr;
-        if (texts[c] != nullptr) std::strcpy(memo[memoRows][c], texts[c]);
+        if (texts[c] != nullptr)
+            std::strcpy(memo[memoRows][c], texts[c]);
     }
     ++memoRows;
 }
 
-bool readPuzzleStream(std::FILE* file, PuzzleFileData& data) {
+bool readPuzzleStream(std::FILE* file, PuzzleFileData& data)
+{
     std::memset(&data, 0, sizeof data);
     // Binary: CR of CR LF is skipped by the parsers, and a Ctrl-Z ends nothing.
     char line[kFileLineSize];
-    while (!data.complete() && std::fgets(line, sizeof line, file) != nullptr) data.takeLine(line);
+    while (!data.complete() && std::fgets(line, sizeof line, file) != nullptr)
+        data.takeLine(line);
     return std::ferror(file) == 0;
 }
 
-std::string puzzleFileText(const Grid& grid) {
+std::string puzzleFileText(const Grid& grid)
+{
     std::string text;
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
             const Cell& cell = grid.at(row, col);
             const std::int16_t digit = cell.digit();
-            if (digit != 0 && !cell.isGiven()) text += '+';
+            if (digit != 0 && !cell.isGiven())
+                text += '+';
             text += static_cast<char>('0' + digit);
             text += ',';
         }
@@ -143,7 +173,8 @@ std::string puzzleFileText(const Grid& grid) {
     return text;
 }
 
-void applyDigitRows(const PuzzleFileData& data, const Grid& grid) {
+void applyDigitRows(const PuzzleFileData& data, const Grid& grid)
+{
     for (int row = 0; row < data.digitRows; ++row) {
         for (int col = 0; col < 9; ++col) {
             Cell& cell = grid.at(row, col);
@@ -159,22 +190,28 @@ void applyDigitRows(const PuzzleFileData& data, const Grid& grid) {
     }
 }
 
-void applyMemoRows(const PuzzleFileData& data, const Grid& grid) {
+void applyMemoRows(const PuzzleFileData& data, const Grid& grid)
+{
     for (int row = 0; row < data.memoRows; ++row) {
         for (int col = 0; col < 9; ++col) {
-            if (data.memoFound[row][col]) grid.at(row, col).setMemo(data.memo[row][col]);
+            if (data.memoFound[row][col])
+                grid.at(row, col).setMemo(data.memo[row][col]);
         }
     }
 }
 
-LoadResult loadPuzzleFile(const char* path) {
+LoadResult loadPuzzleFile(const char* path)
+{
     std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return LoadResult::CannotOpen;
+    if (file == nullptr)
+        return LoadResult::CannotOpen;
     static PuzzleFileData data;
     const bool readOk = readPuzzleStream(file, data);
     std::fclose(file);
-    if (!readOk) return LoadResult::CannotOpen;
-    if (data.digitRows < 9) return LoadResult::BadFormat;
+    if (!readOk)
+        return LoadResult::CannotOpen;
+    if (data.digitRows < 9)
+        return LoadResult::BadFormat;
 
     applyDigitRows(data, board->puzzle);
     const bool started = startGame(board->puzzle);
@@ -184,7 +221,8 @@ LoadResult loadPuzzleFile(const char* path) {
     return started ? LoadResult::Started : LoadResult::Refused;
 }
 
-bool writeFileReplacing(const char* path, const std::string& bytes) {
+bool writeFileReplacing(const char* path, const std::string& bytes)
+{
     // Only a file that can be written is replaced: a read-only file, or a path that is
     // no file at all (a folder), stays as it is.
     bool replacing = false;
@@ -196,12 +234,15 @@ bool writeFileReplacing(const char* path, const std::string& bytes) {
         return false;
     }
     const std::string temporary = std::string(path) + ".saving";
-    if (!writeNewFile(temporary.c_str(), bytes)) return false;
+    if (!writeNewFile(temporary.c_str(), bytes))
+        return false;
     // Where rename may overwrite, this replaces at once. Otherwise (Windows) the old file
     // steps aside first, and comes back if the new one cannot take its place.
-    if (std::rename(temporary.c_str(), path) == 0) return true;
+    if (std::rename(temporary.c_str(), path) == 0)
+        return true;
     const std::string backup = std::string(path) + ".replaced";
-    if (replacing) std::remove(backup.c_str());
+    if (replacing)
+        std::remove(backup.c_str());
     if (!replacing || std::rename(path, backup.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
@@ -215,31 +256,33 @@ bool writeFileReplacing(const char* path, const std::string& bytes) {
     return true;
 }
 
-void savePuzzleFile(WindowHandle owner, const Grid& grid) {
+void savePuzzleFile(WindowHandle owner, const Grid& grid)
+{
     const char* path = chooseSaveFile(owner, currentLevel);
-    if (path == nullptr) return;
+    if (path == nullptr)
+        return;
     if (!writeFileReplacing(path, puzzleFileText(grid))) {
         showMessage("ファイルを保存できませんでした", kBoxNotice);
     }
 }
 
-void onLoadCommand(WindowHandle window) {
+void onLoadCommand(WindowHandle window)
+{
     const char* chosen = chooseOpenFile(window);
-    if (debugMode) printStatus(2, "DataDir=%s", dataDir);
-    if (chosen == nullptr) return;
+    if (debugMode)
+        printStatus(2, "DataDir=%s", dataDir);
+    if (chosen == nullptr)
+        return;
 
     char path[kPathSize];
     std::snprintf(path, sizeof path, "%s", chosen);
     switch (loadPuzzleFile(path)) {
-        case LoadResult::CannotOpen:
-            showMessage("ファイルを読み込めませんでした", kBoxNotice);
-            return;
-        case LoadResult::BadFormat:
-            showMessage("データファイルの形式が正しくないので読み込めません", kBoxNotice);
-            return;
-        case LoadResult::Started:
-        case LoadResult::Refused:
-            break;
+    case LoadResult::CannotOpen: showMessage("ファイルを読み込めませんでした", kBoxNotice); return;
+    case LoadResult::BadFormat:
+        showMessage("データファイルの形式が正しくないので読み込めません", kBoxNotice);
+        return;
+    case LoadResult::Started:
+    case LoadResult::Refused: break;
     }
     boardTouched = 1;
 
@@ -252,4 +295,7 @@ void onLoadCommand(WindowHandle window) {
     invalidateBoard(window);
 }
 
-void onSaveCommand(WindowHandle window) { savePuzzleFile(window, board->puzzle); }
+void onSaveCommand(WindowHandle window)
+{
+    savePuzzleFile(window, board->puzzle);
+}

@@ -18,7 +18,7 @@ struct PuzzleFileData {
     std::int16_t digits[9][9];  // v >= 0: a given (0 empty); v < 0: the player's digit -v
     std::int32_t digitRows;     // 9 when the file is usable
     char memo[9][9][kMemoMaxChars + 1];
-    bool memoFound[9][9];       // false: the memo of that cell stays as it is
+    bool memoFound[9][9];  // false: the memo of that cell stays as it is
     std::int32_t memoRows;
 
     // One line, or one piece of a long line: digit rows first, then memo rows.

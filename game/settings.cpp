@@ -22,29 +22,38 @@ constexpr const char* kTitle = "ZUXナンバープレイス";
 constexpr const char* kDebugTitle = "ZUXナンバープレイス - Debug";
 
 // Shift-JIS lead bytes: the byte after one belongs to the same character, even a '\'.
-bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool isLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 // Appends at most what fits in a holder of `size` bytes, never half a double-byte character.
-void appendCut(char* holder, std::size_t size, const char* text) {
+void appendCut(char* holder, std::size_t size, const char* text)
+{
     std::size_t used = std::strlen(holder);
     std::size_t i = 0;
     while (text[i] != '\0') {
         bool lead = isLeadByte(static_cast<unsigned char>(text[i]));
-        if (lead && text[i + 1] == '\0') break;  // half a character, cut off by an earlier read
+        if (lead && text[i + 1] == '\0')
+            break;  // half a character, cut off by an earlier read
         std::size_t width = lead ? 2 : 1;
-        if (used + width + 1 > size) break;
-        for (std::size_t k = 0; k < width; ++k) holder[used++] = text[i++];
+        if (used + width + 1 > size)
+            break;
+        for (std::size_t k = 0; k < width; ++k)
+            holder[used++] = text[i++];
     }
     holder[used] = '\0';
 }
 
-void copyCut(char* holder, std::size_t size, const char* text) {
+void copyCut(char* holder, std::size_t size, const char* text)
+{
     holder[0] = '\0';
     appendCut(holder, size, text);
 }
 
 // Drive and directory of a path, ending with its last separator.
-void folderOf(const char* path, char* folder, std::size_t size) {
+void folderOf(const char* path, char* folder, std::size_t size)
+{
     std::size_t end = 0;
     for (std::size_t i = 0; path[i] != '\0';) {
         unsigned char c = static_cast<unsigned char>(path[i]);
@@ -53,30 +62,40 @@ void folderOf(const char* path, char* folder, std::size_t size) {
             continue;
         }
         ++i;
-        if (c == '\\' || c == '/' || c == ':') end = i;
+        if (c == '\\' || c == '/' || c == ':')
+            end = i;
     }
     folder[0] = '\0';
-    if (end + 1 > size) end = size - 1;  // a folder this deep cannot be used anyway
+    if (end + 1 > size)
+        end = size - 1;  // a folder this deep cannot be used anyway
     std::memcpy(folder, path, end);
     folder[end] = '\0';
 }
 
-std::int32_t parseDecimal(const char* text) {
-    while (*text == ' ' || *text == '\t') ++text;
+std::int32_t parseDecimal(const char* text)
+{
+    while (*text == ' ' || *text == '\t')
+        ++text;
     bool negative = false;
-    if (*text == '-' || *text == '+') negative = (*text++ == '-');
+    if (*text == '-' || *text == '+')
+        negative = (*text++ == '-');
     long long value = 0;
     while (*text >= '0' && *text <= '9') {
-        if (value <= 2147483648LL) value = value * 10 + (*text - '0');
+        if (value <= 2147483648LL)
+            value = value * 10 + (*text - '0');
         ++text;
     }
-    if (negative) value = -value;
-    if (value > 2147483647LL) value = 2147483647LL;
-    if (value < -2147483648LL) value = -2147483648LL;
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        value = 2147483647LL;
+    if (value < -2147483648LL)
+        value = -2147483648LL;
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t readNumber(const char* key, std::int32_t fallback) {
+std::int32_t readNumber(const char* key, std::int32_t fallback)
+{
     std::int32_t value = settingsFile->readInt("system", key);
     return value < 0 ? fallback : value;
 }
@@ -97,30 +116,35 @@ std::int32_t win_height = kDefaultHeight;
 std::int32_t FontSize_Number = kDefaultNumberSize;
 std::int32_t FontSize_Memo = kDefaultMemoSize;
 
-SettingsFile::SettingsFile(const char* folder) {
+SettingsFile::SettingsFile(const char* folder)
+{
     copyCut(path, sizeof path, folder);
     appendCut(path, sizeof path, "numpl.ini");
 }
 
-const char* SettingsFile::readText(const char* section, const char* key) const {
+const char* SettingsFile::readText(const char* section, const char* key) const
+{
     static char text[kSettingsTextSize];
     readProfileText(path, section, key, "", text, sizeof text);
     return text;
 }
 
-std::int32_t SettingsFile::readInt(const char* section, const char* key) const {
+std::int32_t SettingsFile::readInt(const char* section, const char* key) const
+{
     char text[64];
     readProfileText(path, section, key, "-1", text, sizeof text);
     return parseDecimal(text);
 }
 
-bool SettingsFile::writeInt(const char* section, const char* key, std::int32_t value) const {
+bool SettingsFile::writeInt(const char* section, const char* key, std::int32_t value) const
+{
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
     return writeProfileText(path, section, key, text);
 }
 
-void readStartupSettings(const char* programPath) {
+void readStartupSettings(const char* programPath)
+{
     folderOf(programPath, programDir, kPathSize + 1);
     delete settingsFile;
     settingsFile = new SettingsFile(programDir);
@@ -133,7 +157,8 @@ void readStartupSettings(const char* programPath) {
     FontSize_Memo = readNumber("FontSize_Memo", kDefaultMemoSize);
 
     copyCut(fontFace, sizeof fontFace, settingsFile->readText("system", "FontFace"));
-    if (fontFace[0] == '\0') copyCut(fontFace, sizeof fontFace, kDefaultFontFace);
+    if (fontFace[0] == '\0')
+        copyCut(fontFace, sizeof fontFace, kDefaultFontFace);
 
     debugMode = std::strcmp(settingsFile->readText("debug", "password"), debugPassPhrase) == 0;
     windowTitle = debugMode ? kDebugTitle : kTitle;

@@ -10,10 +10,9 @@ constexpr int kSettingsTextSize = 1024;  // the shared buffer of readText
 
 // The platform's initialization-file functions. A missing file, section or key gives the
 // default; the text is cut to fit the buffer. A write creates what is missing.
-std::uint32_t readProfileText(const char* path, const char* section, const char* key,
-                              const char* defaultText, char* buffer, std::uint32_t size);
-bool writeProfileText(const char* path, const char* section, const char* key,
-                      const char* value);
+std::uint32_t readProfileText(const char* path, const char* section, const char* key, const char* defaultText,
+                              char* buffer, std::uint32_t size);
+bool writeProfileText(const char* path, const char* section, const char* key, const char* value);
 
 struct SettingsFile {
     char path[kPathSize];

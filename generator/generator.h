@@ -29,7 +29,7 @@ struct BoxOffset {
 extern const BoxOffset boxOffsets[9];
 
 class Generator {
-public:
+  public:
     DigMark* marks[81];
     Grid cells;
 

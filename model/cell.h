@@ -7,8 +7,8 @@
 using DigitSet = std::uint16_t;
 
 constexpr DigitSet kAllDigits = 511;
-constexpr int kMemoSize = 20;      // memo holder, NUL included
-constexpr int kMemoMaxChars = 9;   // what every writer of a memo keeps
+constexpr int kMemoSize = 20;     // memo holder, NUL included
+constexpr int kMemoMaxChars = 9;  // what every writer of a memo keeps
 
 // Number of set bits, by pairwise sums of ever wider bit fields.
 inline std::int32_t bitCount(std::int32_t value)

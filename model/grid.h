@@ -37,8 +37,8 @@ void boxRestCell(std::uint8_t byRows, std::int16_t line, std::int16_t t, std::in
 
 // The same tables decoded once into grid indexes (row * 9 + column), for the hot loops.
 struct UnitIndexes {
-    std::uint8_t unit[3][9][9];             // [kind][unit][k]
-    std::uint8_t segment[2][27][3];         // [byRows][line * 3 + segment][t]
+    std::uint8_t unit[3][9][9];      // [kind][unit][k]
+    std::uint8_t segment[2][27][3];  // [byRows][line * 3 + segment][t]
     std::uint8_t lineRest[2][27][6];
     std::uint8_t boxRest[2][27][6];
 };

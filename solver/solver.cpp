@@ -1,8 +1,7 @@
 // Solver state: construction, the placement trail and candidate bookkeeping.
 #include "solver/solver.h"
 
-Solver::Solver(const Grid& source)
-    : depth(0), level(1), solvedSweep(1), Nums(0), ansCount(0)
+Solver::Solver(const Grid& source) : depth(0), level(1), solvedSweep(1), Nums(0), ansCount(0)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
@@ -11,7 +10,8 @@ Solver::Solver(const Grid& source)
                 ++Nums;
             // Every digit of the source becomes a given here, so no search can overwrite it.
             work.cells[r * 9 + c] = new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
-            solution.cells[r * 9 + c] = new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
+            solution.cells[r * 9 + c] =
+                new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
         }
     }
     recomputeCandidates();
@@ -70,7 +70,8 @@ void Solver::recomputeCandidates()
             if (cell.valueBit != 0) {
                 cell.candidates_ = kAllDigits;
             } else {
-                const DigitSet taken = static_cast<DigitSet>(inRow[r] | inCol[c] | inBox[(c / 3) * 3 + r / 3]);
+                const DigitSet taken =
+                    static_cast<DigitSet>(inRow[r] | inCol[c] | inBox[(c / 3) * 3 + r / 3]);
                 cell.candidates_ = static_cast<DigitSet>(kAllDigits & ~taken);
             }
         }

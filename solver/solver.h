@@ -22,7 +22,7 @@ struct PlacementStack {
 using Level = std::int16_t;
 
 class Solver {
-public:
+  public:
     std::int16_t depth;
     Level level;
     std::int16_t solvedSweep;
@@ -55,8 +55,7 @@ public:
                            std::int16_t& row);
     void boxLine(const Grid& grid);
     void claimLines(const Grid& grid, std::uint8_t byRows);
-    static DigitSet lineFree(std::uint8_t byRows, const Grid& grid, std::int16_t line,
-                             std::int16_t set);
+    static DigitSet lineFree(std::uint8_t byRows, const Grid& grid, std::int16_t line, std::int16_t set);
 
     // Sweeps and rating.
     std::int16_t logicSweep(const Grid& grid);

@@ -15,12 +15,14 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 }  // namespace
 
-HFONT makeFont(const char* face, std::int32_t height, bool bold) {
+HFONT makeFont(const char* face, std::int32_t height, bool bold)
+{
     return CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN, face);
 }
 
-void Board::paint(bool showAnswer) {
+void Board::paint(bool showAnswer)
+{
     HWND window = static_cast<HWND>(mainWindow);
     paintDc = BeginPaint(window, &paintStruct);
     drawGrid();
@@ -28,7 +30,8 @@ void Board::paint(bool showAnswer) {
     EndPaint(window, &paintStruct);
 }
 
-void Board::drawGrid() {
+void Board::drawGrid()
+{
     HDC dc = static_cast<HDC>(paintDc);
     HPEN thin = CreatePen(PS_SOLID, 1, kBlack);
     HPEN thick = CreatePen(PS_SOLID, 3, kBlack);
@@ -45,7 +48,8 @@ void Board::drawGrid() {
     DeleteObject(thick);
 }
 
-void Board::drawCells(const Grid& grid) {
+void Board::drawCells(const Grid& grid)
+{
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             const Cell& cell = grid.at(r, c);
@@ -65,7 +69,8 @@ void Board::drawCells(const Grid& grid) {
 }
 
 void Board::drawText(const char* text, std::int32_t size, std::uint32_t colour, bool bold, std::int32_t left,
-                     std::int32_t top, std::int32_t right, std::int32_t bottom) {
+                     std::int32_t top, std::int32_t right, std::int32_t bottom)
+{
     HDC dc = static_cast<HDC>(paintDc);
     HFONT font = makeFont(fontFace, size, bold);
     HGDIOBJ previous = SelectObject(dc, font);
@@ -76,7 +81,8 @@ void Board::drawText(const char* text, std::int32_t size, std::uint32_t colour, 
     DeleteObject(font);
 }
 
-void onPaint(HWND window) {
+void onPaint(HWND window)
+{
     if (board == nullptr) {
         // After the close: only validate, so that no paint message stays pending.
         PAINTSTRUCT ps;
@@ -86,5 +92,6 @@ void onPaint(HWND window) {
     }
     board->paint(showingAnswer == 1);
     // Nothing records the box: every paint of a solved grid congratulates again.
-    if (board != nullptr && isSolved(board->puzzle)) showMessage("おめでとう、正解です", kBoxCongratulation);
+    if (board != nullptr && isSolved(board->puzzle))
+        showMessage("おめでとう、正解です", kBoxCongratulation);
 }

@@ -23,13 +23,22 @@ std::int32_t entryCol = 0;
 std::uint8_t entryMemo = 0;
 char entryText[kEntryTextSize] = "";
 
-Cell& targetCell() { return board->puzzle.at(entryRow, entryCol); }
+Cell& targetCell()
+{
+    return board->puzzle.at(entryRow, entryCol);
+}
 
-void readEntryText(HWND box) { GetWindowTextA(box, entryText, kEntryReadSize); }
+void readEntryText(HWND box)
+{
+    GetWindowTextA(box, entryText, kEntryReadSize);
+}
 
-void onEntryKey(HWND box, WPARAM key, LPARAM keyData) {
-    if (debugMode) printStatus(2, "Key:[%02X,%02X]", static_cast<unsigned>(key), static_cast<unsigned>(keyData));
-    if (board == nullptr) return;
+void onEntryKey(HWND box, WPARAM key, LPARAM keyData)
+{
+    if (debugMode)
+        printStatus(2, "Key:[%02X,%02X]", static_cast<unsigned>(key), static_cast<unsigned>(keyData));
+    if (board == nullptr)
+        return;
     if (key >= 0x31 && key <= 0x39) {
         std::int16_t d = static_cast<std::int16_t>(key - 0x30);
         if (gameMode != Game) {
@@ -55,22 +64,27 @@ void onEntryKey(HWND box, WPARAM key, LPARAM keyData) {
     }
 }
 
-LRESULT CALLBACK entryBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_KEYDOWN) onEntryKey(box, wParam, lParam);
+LRESULT CALLBACK entryBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN)
+        onEntryKey(box, wParam, lParam);
     return CallWindowProcA(entryBoxOwnProc, box, message, wParam, lParam);
 }
 
 // The rectangle to repaint, taken before the press changes anything.
-bool pressedCellRect(std::int32_t x, std::int32_t y, RECT& rect) {
+bool pressedCellRect(std::int32_t x, std::int32_t y, RECT& rect)
+{
     const CellRect* cell = board->cellRect(x, y);
-    if (cell == nullptr) return false;
+    if (cell == nullptr)
+        return false;
     rect = {cell->left, cell->top, cell->right, cell->bottom};
     return true;
 }
 
 }  // namespace
 
-HWND createEntryBox(HWND window) {
+HWND createEntryBox(HWND window)
+{
     entryBoxHandle = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_NUMBER, 0, 0, 0, 0, window,
                                      nullptr, GetModuleHandleA(nullptr), nullptr);
     entryBoxOwnProc = reinterpret_cast<WNDPROC>(GetWindowLongA(entryBoxHandle, GWL_WNDPROC));
@@ -78,10 +92,13 @@ HWND createEntryBox(HWND window) {
     return entryBoxHandle;
 }
 
-void Board::showEntryBox(std::int32_t x, std::int32_t y) {
+void Board::showEntryBox(std::int32_t x, std::int32_t y)
+{
     CellHit hit = hitTest(x, y);
-    if (!hit.hit) return;
-    if (gameMode == Game && puzzle.at(hit.row, hit.col).isGiven()) return;
+    if (!hit.hit)
+        return;
+    if (gameMode == Game && puzzle.at(hit.row, hit.col).isGiven())
+        return;
     HWND box = static_cast<HWND>(entryBox);
     entryText[0] = '\0';
     SetWindowTextA(box, "");
@@ -99,22 +116,27 @@ void Board::showEntryBox(std::int32_t x, std::int32_t y) {
                entryMemo ? 4 * FontSize_Memo : FontSize_Number - 5, FontSize_Number, TRUE);
     HFONT font = makeFont(fontFace, entryMemo ? FontSize_Memo : FontSize_Number, !entryMemo);
     SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(TRUE, 0));
-    if (entryFont != nullptr) DeleteObject(entryFont);
+    if (entryFont != nullptr)
+        DeleteObject(entryFont);
     entryFont = font;
 }
 
-void onLeftClick(HWND window, std::int32_t x, std::int32_t y) {
+void onLeftClick(HWND window, std::int32_t x, std::int32_t y)
+{
     boardTouched = 1;
-    if (board == nullptr) return;
+    if (board == nullptr)
+        return;
     RECT rect;
     bool onCell = pressedCellRect(x, y, rect);
     board->showEntryBox(x, y);
     InvalidateRect(window, onCell ? &rect : nullptr, TRUE);
 }
 
-void onRightClick(HWND window, std::int32_t x, std::int32_t y) {
+void onRightClick(HWND window, std::int32_t x, std::int32_t y)
+{
     boardTouched = 1;
-    if (board == nullptr) return;
+    if (board == nullptr)
+        return;
     RECT rect;
     bool onCell = pressedCellRect(x, y, rect);
     if (gameMode != Game) {
@@ -123,7 +145,8 @@ void onRightClick(HWND window, std::int32_t x, std::int32_t y) {
         clearPlayerDigitAt(x, y);
     } else if (isChecked(IDM_HINT)) {
         std::int16_t set = board->candidatesAt(x, y);
-        if (set > 0) board->writeHint(x, y, set);
+        if (set > 0)
+            board->writeHint(x, y, set);
     }
     InvalidateRect(window, onCell ? &rect : nullptr, TRUE);
 }

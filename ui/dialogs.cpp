@@ -11,50 +11,49 @@
 
 // The usage text of the help dialog, lines joined by CR LF.
 extern const char helpText[];
-const char helpText[] =
-    "                        ZUXナンバープレイス Ver0.13 使い方\r\n"
-    "\r\n"
-    "1. プログラムはEdit(問題作成)モードとGame(解答)モードがあります\r\n"
-    "Editモード : 問題作成モードです。画面の各セルを左クリックして数値を入力し、\r\n"
-    "             リターンキーで確定します。また、入力済みのセルで右クリックを\r\n"
-    "             押すと入力を取り消します。Start GameでGameモードに移ります\r\n"
-    "\r\n"
-    "Gameモード : 解答入力モードです。画面のセルの下部をクリックして数値入力、\r\n"
-    "             リターンキーで確定します。右クリックで入力を取り消します。\r\n"
-    "             また、セルの上部をクリックしてメモ(候補の数値)を入することが\r\n"
-    "             出来ます。さらに、空白のセルで右クリックを押すとヒントを表示\r\n"
-    "             します(HintメニューチェックがOnの場合)\r\n"
-    "\r\n"
-    "2. メニューの説明\r\n"
-    "File\r\n"
-    "  New        プログラムが新しい問題を作成し出題します\r\n"
-    "  Load       問題のファイル(cvsファイル)をロードします\r\n"
-    "  Save       問題や解答の途中経過を保存します\r\n"
-    "  Exit       プログラムを終了します\r\n"
-    "\r\n"
-    "Game\r\n"
-    "  Start Game GameモードとEditモードを切り替えます\r\n"
-    "             なお、Start Gameを実行すると問題が正しいナンバープレイスの問題で\r\n"
-    "             あればLevel(1～10)を判定し、ステータスバーに表示します\r\n"
-    "  Solve      コンピュータに問題を解かせます。ただし、この機能は解答する\r\n"
-    "             楽しみを奪わないよう、Level4以上ではあえて働かないようにして\r\n"
-    "             あります\r\n"
-    "  Restart    問題を最初の状態に戻します\r\n"
-    "  Clear      画面データを消去し問題作成モードにします\r\n"
-    "  Hint       ヒントを表示する・しないを切り替えます\r\n"
-    "\r\n"
-    "Help\r\n"
-    "  Help       このヘルプを表示する\r\n"
-    "  Version    バージョン情報\r\n"
-    "\r\n"
-    "注記：このプログラムで判定するLevelはZUX731独自の基準によるものです。\r\n"
-    "      判定するLevelは1～10の範囲です\r\n"
-    "\r\n"
-    "(C) 2026 numpl project\r\n"
-    "All rights reserved.\r\n"
-    "\r\n"
-    "https://numpl.example.org/\r\n"
-    "numpl@example.org";
+const char helpText[] = "                        ZUXナンバープレイス Ver0.13 使い方\r\n"
+                        "\r\n"
+                        "1. プログラムはEdit(問題作成)モードとGame(解答)モードがあります\r\n"
+                        "Editモード : 問題作成モードです。画面の各セルを左クリックして数値を入力し、\r\n"
+                        "             リターンキーで確定します。また、入力済みのセルで右クリックを\r\n"
+                        "             押すと入力を取り消します。Start GameでGameモードに移ります\r\n"
+                        "\r\n"
+                        "Gameモード : 解答入力モードです。画面のセルの下部をクリックして数値入力、\r\n"
+                        "             リターンキーで確定します。右クリックで入力を取り消します。\r\n"
+                        "             また、セルの上部をクリックしてメモ(候補の数値)を入することが\r\n"
+                        "             出来ます。さらに、空白のセルで右クリックを押すとヒントを表示\r\n"
+                        "             します(HintメニューチェックがOnの場合)\r\n"
+                        "\r\n"
+                        "2. メニューの説明\r\n"
+                        "File\r\n"
+                        "  New        プログラムが新しい問題を作成し出題します\r\n"
+                        "  Load       問題のファイル(cvsファイル)をロードします\r\n"
+                        "  Save       問題や解答の途中経過を保存します\r\n"
+                        "  Exit       プログラムを終了します\r\n"
+                        "\r\n"
+                        "Game\r\n"
+                        "  Start Game GameモードとEditモードを切り替えます\r\n"
+                        "             なお、Start Gameを実行すると問題が正しいナンバープレイスの問題で\r\n"
+                        "             あればLevel(1～10)を判定し、ステータスバーに表示します\r\n"
+                        "  Solve      コンピュータに問題を解かせます。ただし、この機能は解答する\r\n"
+                        "             楽しみを奪わないよう、Level4以上ではあえて働かないようにして\r\n"
+                        "             あります\r\n"
+                        "  Restart    問題を最初の状態に戻します\r\n"
+                        "  Clear      画面データを消去し問題作成モードにします\r\n"
+                        "  Hint       ヒントを表示する・しないを切り替えます\r\n"
+                        "\r\n"
+                        "Help\r\n"
+                        "  Help       このヘルプを表示する\r\n"
+                        "  Version    バージョン情報\r\n"
+                        "\r\n"
+                        "注記：このプログラムで判定するLevelはZUX731独自の基準によるものです。\r\n"
+                        "      判定するLevelは1～10の範囲です\r\n"
+                        "\r\n"
+                        "(C) 2026 numpl project\r\n"
+                        "All rights reserved.\r\n"
+                        "\r\n"
+                        "https://numpl.example.org/\r\n"
+                        "numpl@example.org";
 
 namespace {
 
@@ -64,65 +63,77 @@ char saveFileName[kPathSize];  // the proposed name, set before every save dialo
 // The small caption icon of the dialog that is open; released when it has closed.
 HICON dialogIcon = nullptr;
 
-void setSmallIcon(HWND dialog) {
+void setSmallIcon(HWND dialog)
+{
     dialogIcon = static_cast<HICON>(
         LoadImageA(programInstance, MAKEINTRESOURCEA(IDI_DIALOG), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
     SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(dialogIcon));
 }
 
-void releaseSmallIcon() {
-    if (dialogIcon != nullptr) DestroyIcon(dialogIcon);
+void releaseSmallIcon()
+{
+    if (dialogIcon != nullptr)
+        DestroyIcon(dialogIcon);
     dialogIcon = nullptr;
 }
 
 // FALSE: no initial focus, so the help text does not come up selected.
-INT_PTR onHelpInit(HWND dialog) {
+INT_PTR onHelpInit(HWND dialog)
+{
     SetDlgItemTextA(dialog, IDC_HELPTEXT, helpText);
     setSmallIcon(dialog);
     return FALSE;
 }
 
-INT_PTR onAboutInit(HWND dialog) {
+INT_PTR onAboutInit(HWND dialog)
+{
     setSmallIcon(dialog);
     return FALSE;
 }
 
 // Only OK closes: the cancel command of the close box and Escape is left alone.
-INT_PTR onDialogCommand(HWND dialog, WPARAM wParam) {
-    if (LOWORD(wParam) != IDOK) return FALSE;
+INT_PTR onDialogCommand(HWND dialog, WPARAM wParam)
+{
+    if (LOWORD(wParam) != IDOK)
+        return FALSE;
     EndDialog(dialog, 1);
     return TRUE;
 }
 
 }  // namespace
 
-INT_PTR CALLBACK helpDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK helpDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
     switch (message) {
-        case WM_INITDIALOG: return onHelpInit(dialog);
-        case WM_COMMAND: return onDialogCommand(dialog, wParam);
-        default: return FALSE;
+    case WM_INITDIALOG: return onHelpInit(dialog);
+    case WM_COMMAND: return onDialogCommand(dialog, wParam);
+    default: return FALSE;
     }
 }
 
-INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
     switch (message) {
-        case WM_INITDIALOG: return onAboutInit(dialog);
-        case WM_COMMAND: return onDialogCommand(dialog, wParam);
-        default: return FALSE;
+    case WM_INITDIALOG: return onAboutInit(dialog);
+    case WM_COMMAND: return onDialogCommand(dialog, wParam);
+    default: return FALSE;
     }
 }
 
-void showHelp(WindowHandle owner) {
+void showHelp(WindowHandle owner)
+{
     DialogBoxParamA(programInstance, "DIALOG_HELP", static_cast<HWND>(owner), helpDialogProc, 0);
     releaseSmallIcon();
 }
 
-void showAbout(WindowHandle owner) {
+void showAbout(WindowHandle owner)
+{
     DialogBoxParamA(programInstance, "DIALOG_VERSION", static_cast<HWND>(owner), aboutDialogProc, 0);
     releaseSmallIcon();
 }
 
-const char* chooseOpenFile(WindowHandle owner) {
+const char* chooseOpenFile(WindowHandle owner)
+{
     static const char filter[] = "Sudoku files (*.csv; *.dat)\0*.csv;*.dat\0All files(*.*)\0*.*\0";
     OPENFILENAMEA request = {};
     request.lStructSize = sizeof request;
@@ -137,7 +148,8 @@ const char* chooseOpenFile(WindowHandle owner) {
     return GetOpenFileNameA(&request) ? openFileName : nullptr;
 }
 
-const char* chooseSaveFile(WindowHandle owner, std::int32_t level) {
+const char* chooseSaveFile(WindowHandle owner, std::int32_t level)
+{
     static const char filter[] = "Sudoku files (*.csv)\0*.csv\0All files(*.*)\0*.*\0";
     std::snprintf(saveFileName, sizeof saveFileName, "L%02d-01.csv", static_cast<int>(level));
     OPENFILENAMEA request = {};

@@ -28,13 +28,13 @@ struct Tooltip {
 };
 
 constexpr Tooltip kTooltips[] = {
-    {IDM_NEW, IDS_NEW},         {IDM_LOAD, IDS_LOAD},   {IDM_SAVE, IDS_SAVE},
-    {IDM_EXIT, IDS_EXIT},       {IDM_MODE, IDS_MODE},   {IDM_RESTART, IDS_RESTART},
-    {IDM_SOLVE, IDS_SOLVE},     {IDM_CLEAR, IDS_CLEAR}, {IDM_HINT, IDS_HINT},
-    {IDM_HELP, IDS_HELP},       {IDM_ABOUT, IDS_ABOUT},
+    {IDM_NEW, IDS_NEW},   {IDM_LOAD, IDS_LOAD},       {IDM_SAVE, IDS_SAVE},   {IDM_EXIT, IDS_EXIT},
+    {IDM_MODE, IDS_MODE}, {IDM_RESTART, IDS_RESTART}, {IDM_SOLVE, IDS_SOLVE}, {IDM_CLEAR, IDS_CLEAR},
+    {IDM_HINT, IDS_HINT}, {IDM_HELP, IDS_HELP},       {IDM_ABOUT, IDS_ABOUT},
 };
 
-TBBUTTON button(int image, int command, BYTE style) {
+TBBUTTON button(int image, int command, BYTE style)
+{
     TBBUTTON b = {};
     b.iBitmap = image;
     b.idCommand = command;
@@ -43,32 +43,35 @@ TBBUTTON button(int image, int command, BYTE style) {
     return b;
 }
 
-void createStatusBar(HWND window) {
-    statusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", window,
-                                    IDC_STATUSBAR);
+void createStatusBar(HWND window)
+{
+    statusBar =
+        CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", window, IDC_STATUSBAR);
     int rightEdges[3] = {105, 180, -1};
     SendMessageA(statusBar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(rightEdges));
 }
 
-void createToolBar(HWND window) {
+void createToolBar(HWND window)
+{
     TBBUTTON buttons[] = {
-        button(25, IDM_NEW, TBSTYLE_BUTTON),     button(22, IDM_LOAD, TBSTYLE_BUTTON),
-        button(23, IDM_SAVE, TBSTYLE_BUTTON),    button(0, IDM_EXIT, TBSTYLE_BUTTON),
-        button(12, IDM_MODE, TBSTYLE_CHECK),     button(1, IDM_RESTART, TBSTYLE_BUTTON),
-        button(26, IDM_SOLVE, TBSTYLE_BUTTON),   button(12, IDM_CLEAR, TBSTYLE_BUTTON),
-        button(14, IDM_HINT, TBSTYLE_CHECK),     button(8, IDM_HELP, TBSTYLE_BUTTON),
+        button(25, IDM_NEW, TBSTYLE_BUTTON),   button(22, IDM_LOAD, TBSTYLE_BUTTON),
+        button(23, IDM_SAVE, TBSTYLE_BUTTON),  button(0, IDM_EXIT, TBSTYLE_BUTTON),
+        button(12, IDM_MODE, TBSTYLE_CHECK),   button(1, IDM_RESTART, TBSTYLE_BUTTON),
+        button(26, IDM_SOLVE, TBSTYLE_BUTTON), button(12, IDM_CLEAR, TBSTYLE_BUTTON),
+        button(14, IDM_HINT, TBSTYLE_CHECK),   button(8, IDM_HELP, TBSTYLE_BUTTON),
         button(16, IDM_ABOUT, TBSTYLE_BUTTON),
     };
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(window, GWL_HINSTANCE));
-    toolBar = CreateToolbarEx(window, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, IDC_TOOLBAR, kImageCount,
-                              instance, IDB_TOOLBAR, buttons, 11, 0, 0, kImageWidth, kImageHeight,
-                              sizeof(TBBUTTON));
+    toolBar =
+        CreateToolbarEx(window, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, IDC_TOOLBAR, kImageCount, instance,
+                        IDB_TOOLBAR, buttons, 11, 0, 0, kImageWidth, kImageHeight, sizeof(TBBUTTON));
     TBBUTTON separator = button(0, 0, TBSTYLE_SEP);
     SendMessageA(toolBar, TB_INSERTBUTTONA, 4, reinterpret_cast<LPARAM>(&separator));
     SendMessageA(toolBar, TB_INSERTBUTTONA, 10, reinterpret_cast<LPARAM>(&separator));
 }
 
-void onCreate(HWND window) {
+void onCreate(HWND window)
+{
     // Size and move messages of the creation already need the handle.
     mainWindowHandle = window;
     board = new Board(window, createEntryBox(window));
@@ -83,16 +86,20 @@ void onCreate(HWND window) {
     boardTop = rect.bottom - rect.top + 20;
 }
 
-void onSize(WPARAM wParam, LPARAM lParam) {
+void onSize(WPARAM wParam, LPARAM lParam)
+{
     SendMessageA(statusBar, WM_SIZE, wParam, lParam);
     SendMessageA(toolBar, WM_SIZE, wParam, lParam);
     trackWindowRect();
 }
 
-void onClose(HWND window) {
-    if (MessageBoxA(nullptr, "本当に終了しますか？", windowTitle, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+void onClose(HWND window)
+{
+    if (MessageBoxA(nullptr, "本当に終了しますか？", windowTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
     // A second close request answered while this box was up has closed already.
-    if (board == nullptr) return;
+    if (board == nullptr)
+        return;
     settingsFile->writeInt("system", "win_left", win_left);
     settingsFile->writeInt("system", "win_top", win_top);
     delete board;
@@ -100,70 +107,55 @@ void onClose(HWND window) {
     DestroyWindow(window);
 }
 
-void onNotify(LPARAM lParam) {
+void onNotify(LPARAM lParam)
+{
     NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
-    if (header->code != TTN_NEEDTEXTA) return;
+    if (header->code != TTN_NEEDTEXTA)
+        return;
     NMTTDISPINFOA* info = reinterpret_cast<NMTTDISPINFOA*>(lParam);
     info->hinst = programInstance;
     for (const Tooltip& tip : kTooltips) {
-        if (tip.command == info->hdr.idFrom) info->lpszText = MAKEINTRESOURCEA(tip.text);
+        if (tip.command == info->hdr.idFrom)
+            info->lpszText = MAKEINTRESOURCEA(tip.text);
     }
 }
 
-void onCommandMessage(HWND window, WPARAM wParam) {
+void onCommandMessage(HWND window, WPARAM wParam)
+{
     int id = LOWORD(wParam);
     // New and a start block the window while the solver works.
     bool longWork = id == IDM_NEW || id == IDM_MODE;
     HCURSOR previous = longWork ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr;
     onCommand(window, id, boardTouched);
-    if (longWork) SetCursor(previous);
+    if (longWork)
+        SetCursor(previous);
 }
 
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
     switch (message) {
-    case WM_CREATE:
-        onCreate(window);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    case WM_MOVE:
-        trackWindowRect();
-        return 0;
-    case WM_SIZE:
-        onSize(wParam, lParam);
-        return 0;
-    case WM_ACTIVATE:
-        printStatus(0, "%s", modeText(gameMode));
-        return 0;
-    case WM_PAINT:
-        onPaint(window);
-        return 0;
-    case WM_CLOSE:
-        onClose(window);
-        return 0;
-    case WM_NOTIFY:
-        onNotify(lParam);
-        return 0;
-    case WM_COMMAND:
-        onCommandMessage(window, wParam);
-        return 0;
-    case WM_LBUTTONDOWN:
-        onLeftClick(window, LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_RBUTTONDOWN:
-        onRightClick(window, LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_CREATE: onCreate(window); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_MOVE: trackWindowRect(); return 0;
+    case WM_SIZE: onSize(wParam, lParam); return 0;
+    case WM_ACTIVATE: printStatus(0, "%s", modeText(gameMode)); return 0;
+    case WM_PAINT: onPaint(window); return 0;
+    case WM_CLOSE: onClose(window); return 0;
+    case WM_NOTIFY: onNotify(lParam); return 0;
+    case WM_COMMAND: onCommandMessage(window, wParam); return 0;
+    case WM_LBUTTONDOWN: onLeftClick(window, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_RBUTTONDOWN: onRightClick(window, LOWORD(lParam), HIWORD(lParam)); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
 }  // namespace
 
-void trackWindowRect() {
+void trackWindowRect()
+{
     RECT rect;
-    if (!GetWindowRect(mainWindowHandle, &rect)) return;
+    if (!GetWindowRect(mainWindowHandle, &rect))
+        return;
     win_left = rect.left;
     win_top = rect.top;
     win_width = rect.right - rect.left;
@@ -174,7 +166,8 @@ void trackWindowRect() {
     }
 }
 
-std::intptr_t printStatus(std::int32_t pane, const char* format, ...) {
+std::intptr_t printStatus(std::int32_t pane, const char* format, ...)
+{
     char text[1024];
     va_list args;
     va_start(args, format);
@@ -183,19 +176,22 @@ std::intptr_t printStatus(std::int32_t pane, const char* format, ...) {
     return SendMessageA(statusBar, SB_SETTEXTA, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(text));
 }
 
-void setChecked(WindowHandle window, int id, bool on) {
+void setChecked(WindowHandle window, int id, bool on)
+{
     MENUITEMINFOA item = {};
     item.cbSize = sizeof item;
     item.fMask = MIIM_STATE;
     item.fState = on ? MFS_CHECKED : MFS_UNCHECKED;
     SetMenuItemInfoA(GetMenu(static_cast<HWND>(window)), id, FALSE, &item);
     LRESULT state = SendMessageA(toolBar, TB_GETSTATE, id, 0);
-    if (state == -1) return;
+    if (state == -1)
+        return;
     state = on ? (state | TBSTATE_CHECKED | TBSTATE_PRESSED) : (state & ~(TBSTATE_CHECKED | TBSTATE_PRESSED));
     SendMessageA(toolBar, TB_SETSTATE, id, MAKELPARAM(state, 0));
 }
 
-bool toggleCheck(WindowHandle window, int id) {
+bool toggleCheck(WindowHandle window, int id)
+{
     HMENU menu = GetMenu(static_cast<HWND>(window));
     MENUITEMINFOA item = {};
     item.cbSize = sizeof item;
@@ -212,12 +208,14 @@ bool toggleCheck(WindowHandle window, int id) {
     return nowChecked;
 }
 
-bool isChecked(int id) {
+bool isChecked(int id)
+{
     LRESULT state = SendMessageA(toolBar, TB_GETSTATE, id, 0);
     return state != -1 && (state & (TBSTATE_CHECKED | TBSTATE_PRESSED)) != 0;
 }
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
+{
     char programPath[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, programPath, MAX_PATH);
     readStartupSettings(programPath);
@@ -236,7 +234,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     HWND window = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, kClassName, windowTitle,
                                   WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, win_left, win_top, win_width,
                                   win_height, nullptr, nullptr, instance, nullptr);
-    if (window == nullptr) return -1;
+    if (window == nullptr)
+        return -1;
     mainWindowHandle = window;
     programInstance = instance;
 

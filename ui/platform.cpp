@@ -6,19 +6,33 @@
 #include "game/settings.h"
 #include "ui/main_window.h"
 
-std::uint32_t readProfileText(const char* path, const char* section, const char* key,
-                              const char* defaultText, char* buffer, std::uint32_t size) {
+std::uint32_t readProfileText(const char* path, const char* section, const char* key, const char* defaultText,
+                              char* buffer, std::uint32_t size)
+{
     return GetPrivateProfileStringA(section, key, defaultText, buffer, size, path);
 }
 
-bool writeProfileText(const char* path, const char* section, const char* key, const char* value) {
+bool writeProfileText(const char* path, const char* section, const char* key, const char* value)
+{
     return WritePrivateProfileStringA(section, key, value, path) != FALSE;
 }
 
-int showMessage(const char* text, unsigned type) { return MessageBoxA(nullptr, text, windowTitle, type); }
+int showMessage(const char* text, unsigned type)
+{
+    return MessageBoxA(nullptr, text, windowTitle, type);
+}
 
-void hideEntryBox() { ShowWindow(entryBoxHandle, SW_HIDE); }
+void hideEntryBox()
+{
+    ShowWindow(entryBoxHandle, SW_HIDE);
+}
 
-void invalidateBoard(WindowHandle window) { InvalidateRect(static_cast<HWND>(window), nullptr, TRUE); }
+void invalidateBoard(WindowHandle window)
+{
+    InvalidateRect(static_cast<HWND>(window), nullptr, TRUE);
+}
 
-void requestClose(WindowHandle window) { SendMessageA(static_cast<HWND>(window), WM_CLOSE, 0, 0); }
+void requestClose(WindowHandle window)
+{
+    SendMessageA(static_cast<HWND>(window), WM_CLOSE, 0, 0);
+}

@@ -319,8 +319,8 @@ std::string describeBox(HWND box)
     IconFind icon;
     EnumChildWindows(box, findIconStatic, reinterpret_cast<LPARAM>(&icon));
     std::string iconText = icon.icon ? iconKind(icon.icon) : "none";
-    return handle(box) + " " + hex(caption) + " " + hex(text) + " " + (buttons.empty() ? "-" : buttons)
-           + " " + iconText + " " + handle(GetWindow(box, GW_OWNER));
+    return handle(box) + " " + hex(caption) + " " + hex(text) + " " + (buttons.empty() ? "-" : buttons) +
+           " " + iconText + " " + handle(GetWindow(box, GW_OWNER));
 }
 
 // The file name field of the standard open and save dialogs.
@@ -405,7 +405,8 @@ bool pressKey(HWND target, const std::string& name)
         fail("game not answering");
         return false;
     }
-    if (ch && after == before && !postAndIdle(target, WM_CHAR, static_cast<unsigned char>(ch), keyData(vk, false)))
+    if (ch && after == before &&
+        !postAndIdle(target, WM_CHAR, static_cast<unsigned char>(ch), keyData(vk, false)))
         return false;
     return postAndIdle(target, WM_KEYUP, vk, keyData(vk, true));
 }
@@ -443,8 +444,8 @@ void cmdWaitMain(const Args& a)
     game = Game();
     game.main = h;
     game.thread = GetWindowThreadProcessId(h, &game.pid);
-    game.process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION | PROCESS_VM_READ
-                                   | PROCESS_VM_WRITE,
+    game.process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
+                                   PROCESS_VM_READ | PROCESS_VM_WRITE,
                                FALSE, game.pid);
     game.probeMessage = RegisterWindowMessageA(PROBE_MESSAGE_NAME);
 
@@ -455,7 +456,8 @@ void cmdWaitMain(const Args& a)
         slash[1] = 0;
     std::strcat(path, "numpl-e2e-hook.dll");
     HMODULE dll = LoadLibraryA(path);
-    HOOKPROC proc = dll ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(dll, "probeHook"))) : nullptr;
+    HOOKPROC proc =
+        dll ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(dll, "probeHook"))) : nullptr;
     if (!proc) {
         fail("hook dll not loaded");
         return;
@@ -578,8 +580,8 @@ void cmdEntry(const Args&)
         return;
     }
     RECT r = rectInClientOf(box, game.main);
-    ok(num(IsWindowVisible(box) ? 1 : 0) + " " + num(r.left) + " " + num(r.top) + " " + num(r.right - r.left) + " "
-       + num(r.bottom - r.top) + " " + hex(windowText(box)));
+    ok(num(IsWindowVisible(box) ? 1 : 0) + " " + num(r.left) + " " + num(r.top) + " " +
+       num(r.right - r.left) + " " + num(r.bottom - r.top) + " " + hex(windowText(box)));
 }
 
 // Clicks into the entry box near its right end, as a user would to type
@@ -861,7 +863,8 @@ void cmdItemSel(const Args& a)
 {
     HWND item = childById(toHwnd(a[1]), toLong(a[2]));
     DWORD_PTR sel = 0, line = 0;
-    if (!item || !sendTimeout(item, EM_GETSEL, 0, 0, sel) || !sendTimeout(item, EM_GETFIRSTVISIBLELINE, 0, 0, line)) {
+    if (!item || !sendTimeout(item, EM_GETSEL, 0, 0, sel) ||
+        !sendTimeout(item, EM_GETFIRSTVISIBLELINE, 0, 0, line)) {
         fail("no edit item");
         return;
     }
@@ -875,7 +878,8 @@ void cmdItemInfo(const Args& a)
         fail("no item");
         return;
     }
-    ok(hex(className(item)) + " " + num(GetWindowLongA(item, GWL_STYLE)) + " " + num(IsWindowVisible(item) ? 1 : 0));
+    ok(hex(className(item)) + " " + num(GetWindowLongA(item, GWL_STYLE)) + " " +
+       num(IsWindowVisible(item) ? 1 : 0));
 }
 
 void cmdFileName(const Args& a)
@@ -889,7 +893,8 @@ void cmdFileName(const Args& a)
     if (a.size() > 2) {
         std::string text;
         DWORD_PTR r = 0;
-        if (!unhex(a[2], text) || !sendTimeout(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), r)) {
+        if (!unhex(a[2], text) ||
+            !sendTimeout(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), r)) {
             fail("WM_SETTEXT");
             return;
         }
@@ -901,7 +906,8 @@ void cmdDialogCommand(const Args& a)
 {
     HWND dialog = toHwnd(a[1]);
     int id = toLong(a[2]);
-    if (postAndIdle(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(childById(dialog, id))))
+    if (postAndIdle(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(childById(dialog, id))))
         ok();
 }
 
@@ -917,7 +923,8 @@ void cmdDialogKey(const Args& a)
     WPARAM focus = 0;
     probe(PROBE_FOCUS, 0, kIdleTimeoutMs, focus);
     HWND target = focus ? reinterpret_cast<HWND>(focus) : dialog;
-    if (postAndIdle(target, WM_KEYDOWN, vk, keyData(vk, false)) && postAndIdle(target, WM_KEYUP, vk, keyData(vk, true)))
+    if (postAndIdle(target, WM_KEYDOWN, vk, keyData(vk, false)) &&
+        postAndIdle(target, WM_KEYUP, vk, keyData(vk, true)))
         ok();
 }
 
@@ -934,15 +941,15 @@ void cmdWindowInfo(const Args& a)
         ok("0 0 0 0");
         return;
     }
-    ok(std::string("1 ") + (IsWindowVisible(h) ? "1 " : "0 ") + (IsWindowEnabled(h) ? "1 " : "0 ")
-       + handle(GetWindow(h, GW_OWNER)));
+    ok(std::string("1 ") + (IsWindowVisible(h) ? "1 " : "0 ") + (IsWindowEnabled(h) ? "1 " : "0 ") +
+       handle(GetWindow(h, GW_OWNER)));
 }
 
 BOOL CALLBACK listChild(HWND h, LPARAM lp)
 {
     std::string& out = *reinterpret_cast<std::string*>(lp);
-    out += (out.empty() ? "" : ",") + num(GetDlgCtrlID(h)) + ":" + className(h) + ":" + (IsWindowVisible(h) ? "1" : "0")
-           + ":" + handle(GetParent(h));
+    out += (out.empty() ? "" : ",") + num(GetDlgCtrlID(h)) + ":" + className(h) + ":" +
+           (IsWindowVisible(h) ? "1" : "0") + ":" + handle(GetParent(h));
     return TRUE;
 }
 
@@ -1035,12 +1042,12 @@ Args split(const char* line)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {
     MSG msg;
-    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE); // make this thread's queue
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // make this thread's queue
     static char line[65536];
     while (std::fgets(line, sizeof line, stdin)) {
         Args a = split(line);

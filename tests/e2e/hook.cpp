@@ -34,22 +34,14 @@ void handleProbe(MSG* msg)
         idleReplyTag = tag;
         idleTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, nullptr);
         break;
-    case PROBE_MENU_STATE:
-        reply(thread, GetMenuState(GetMenu(msg->hwnd), arg, MF_BYCOMMAND), tag);
-        break;
-    case PROBE_FOCUS:
-        reply(thread, reinterpret_cast<WPARAM>(GetFocus()), tag);
-        break;
-    case PROBE_CHAR_COUNT:
-        reply(thread, static_cast<WPARAM>(charCount), tag);
-        break;
-    default:
-        reply(thread, static_cast<WPARAM>(-1), tag);
-        break;
+    case PROBE_MENU_STATE: reply(thread, GetMenuState(GetMenu(msg->hwnd), arg, MF_BYCOMMAND), tag); break;
+    case PROBE_FOCUS: reply(thread, reinterpret_cast<WPARAM>(GetFocus()), tag); break;
+    case PROBE_CHAR_COUNT: reply(thread, static_cast<WPARAM>(charCount), tag); break;
+    default: reply(thread, static_cast<WPARAM>(-1), tag); break;
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK probeHook(int code, WPARAM removed, LPARAM lParam)
 {
@@ -60,8 +52,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK probeHook(int code, WPARAM rem
         if (msg->message == probeMessage) {
             handleProbe(msg);
             msg->message = WM_NULL;
-        } else if (msg->message == WM_TIMER && msg->hwnd == nullptr && idleTimer
-                   && msg->wParam == idleTimer) {
+        } else if (msg->message == WM_TIMER && msg->hwnd == nullptr && idleTimer &&
+                   msg->wParam == idleTimer) {
             KillTimer(nullptr, idleTimer);
             idleTimer = 0;
             reply(idleReplyThread, 0, idleReplyTag);

@@ -5,10 +5,10 @@
 #define PROBE_MESSAGE_NAME "numpl-e2e-probe"
 
 enum ProbeOp {
-    PROBE_IDLE = 1,       // answer once the game thread has nothing left to do
-    PROBE_MENU_STATE = 2, // GetMenuState of the command id in arg
-    PROBE_FOCUS = 3,      // GetFocus of the game thread
-    PROBE_CHAR_COUNT = 4, // WM_CHAR messages taken from the queue so far
+    PROBE_IDLE = 1,        // answer once the game thread has nothing left to do
+    PROBE_MENU_STATE = 2,  // GetMenuState of the command id in arg
+    PROBE_FOCUS = 3,       // GetFocus of the game thread
+    PROBE_CHAR_COUNT = 4,  // WM_CHAR messages taken from the queue so far
 };
 
 // tag layout: op in bits 24..31, sequence in 16..23, argument in 0..15
@@ -16,5 +16,11 @@ inline long probeTag(int op, int seq, int arg)
 {
     return static_cast<long>((static_cast<unsigned>(op) << 24) | ((seq & 0xFF) << 16) | (arg & 0xFFFF));
 }
-inline int probeOp(long tag) { return static_cast<int>((static_cast<unsigned long>(tag) >> 24) & 0xFF); }
-inline int probeArg(long tag) { return static_cast<int>(tag & 0xFFFF); }
+inline int probeOp(long tag)
+{
+    return static_cast<int>((static_cast<unsigned long>(tag) >> 24) & 0xFF);
+}
+inline int probeArg(long tag)
+{
+    return static_cast<int>(tag & 0xFFFF);
+}

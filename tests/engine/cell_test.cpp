@@ -53,16 +53,11 @@ TEST(Cell, StateTransitions)
         DigitSet candidates;
     };
     const Case cases[] = {
-        {Empty, SetGiven4, true, 4, true, "", 511},
-        {Player, SetGiven4, true, 4, true, "", 511},
-        {Given, SetGiven4, true, 4, true, "", 511},
-        {Given, SetGiven0, true, 0, false, "", 511},
-        {Empty, SetValue5, true, 5, false, "12", 3},
-        {Player, SetValue5, true, 5, false, "12", 3},
-        {Player, SetValue0, true, 0, false, "12", 3},
-        {Given, SetValue5, false, 8, true, "12", 3},
-        {Given, SetValue0, false, 8, true, "12", 3},
-        {Player, Clear, true, 0, false, "12", 511},
+        {Empty, SetGiven4, true, 4, true, "", 511},   {Player, SetGiven4, true, 4, true, "", 511},
+        {Given, SetGiven4, true, 4, true, "", 511},   {Given, SetGiven0, true, 0, false, "", 511},
+        {Empty, SetValue5, true, 5, false, "12", 3},  {Player, SetValue5, true, 5, false, "12", 3},
+        {Player, SetValue0, true, 0, false, "12", 3}, {Given, SetValue5, false, 8, true, "12", 3},
+        {Given, SetValue0, false, 8, true, "12", 3},  {Player, Clear, true, 0, false, "12", 511},
         {Given, Clear, true, 0, false, "12", 511},
     };
     for (const Case& c : cases) {

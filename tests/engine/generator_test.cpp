@@ -123,7 +123,8 @@ TEST(Generator, ManySeedsGiveUniquePuzzles)
         ASSERT_LE(count, 47);
         g.dig(count);
         EXPECT_EQ(countSolutions(g.cells), 1) << seed;
-        bool ranOut = std::none_of(std::begin(g.marks), std::end(g.marks), [](DigMark* m) { return m->isOpen(); });
+        bool ranOut =
+            std::none_of(std::begin(g.marks), std::end(g.marks), [](DigMark* m) { return m->isOpen(); });
         if (!ranOut) {
             EXPECT_EQ(countFilled(g.cells), 81 - count) << seed;
         }
@@ -148,7 +149,7 @@ TEST(Generator, MarksAndReduceNumberRule)
         std::int32_t expected;
     };
     const Case cases[] = {
-        {-1, false, 45}, {0, false, 45}, {-7, true, 45}, {0, true, 45}, {1, false, 1},
+        {-1, false, 45}, {0, false, 45},  {-7, true, 45},  {0, true, 45},  {1, false, 1},
         {44, false, 44}, {45, false, 45}, {60, false, 45}, {60, true, 60}, {45, true, 45},
     };
     for (const Case& c : cases)

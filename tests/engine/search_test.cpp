@@ -21,9 +21,11 @@ struct BruteForce {
     {
         for (int i = 0; i < 81; ++i) {
             digits[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
-            if (digits[i] == 0) continue;
+            if (digits[i] == 0)
+                continue;
             const int bit = 1 << digits[i];
-            if ((rowUsed[i / 9] | colUsed[i % 9] | boxUsed[box(i)]) & bit) valid = false;
+            if ((rowUsed[i / 9] | colUsed[i % 9] | boxUsed[box(i)]) & bit)
+                valid = false;
             set(i, digits[i]);
         }
     }
@@ -40,9 +42,13 @@ struct BruteForce {
     {
         int best = -1, bestCount = 10;
         for (int i = 0; i < 81 && bestCount > 0; ++i) {
-            if (digits[i]) continue;
+            if (digits[i])
+                continue;
             const int n = __builtin_popcount(freeAt(i));
-            if (n < bestCount) { bestCount = n; best = i; }
+            if (n < bestCount) {
+                bestCount = n;
+                best = i;
+            }
         }
         if (best < 0) {
             if (solutions++ == 0)
@@ -51,7 +57,8 @@ struct BruteForce {
         }
         const int options = freeAt(best);
         for (int d = 1; d <= 9 && solutions < limit; ++d) {
-            if (!(options & (1 << d))) continue;
+            if (!(options & (1 << d)))
+                continue;
             set(best, d);
             search(limit);
             set(best, d);
@@ -61,7 +68,8 @@ struct BruteForce {
     bool givensValid() const { return valid; }
     int count(int limit = 2)
     {
-        if (!valid) return 0;
+        if (!valid)
+            return 0;
         search(limit);
         return solutions;
     }
@@ -69,10 +77,12 @@ struct BruteForce {
 
 bool completes(const Grid& solution, const std::string& puzzle)
 {
-    if (!isSolved(solution)) return false;
+    if (!isSolved(solution))
+        return false;
     for (int i = 0; i < 81; ++i) {
         const int d = puzzle[i] - '0';
-        if (d >= 1 && d <= 9 && solution[i].digit() != d) return false;
+        if (d >= 1 && d <= 9 && solution[i].digit() != d)
+            return false;
     }
     return true;
 }
@@ -81,7 +91,8 @@ bool completes(const Grid& solution, const std::string& puzzle)
 std::string randomSolvedGrid(std::mt19937& rng)
 {
     int digit[10];
-    for (int d = 0; d < 10; ++d) digit[d] = d;
+    for (int d = 0; d < 10; ++d)
+        digit[d] = d;
     std::shuffle(digit + 1, digit + 10, rng);
     int rows[9], cols[9];
     int bands[3] = {0, 1, 2}, stacks[3] = {0, 1, 2};
@@ -114,15 +125,18 @@ TEST(Search, CountsAgreeWithBruteForce)
         const int kind = n % 4;
         // Dig 25 to 60 cells: few digs stay unique, many give several solutions.
         const int holes = 25 + static_cast<int>(rng() % 36);
-        for (int h = 0; h < holes; ++h) puzzle[rng() % 81] = '0';
+        for (int h = 0; h < holes; ++h)
+            puzzle[rng() % 81] = '0';
         if (kind == 1) {
             // A wrong digit in an empty cell that no unit shows at once: usually no solution.
             for (int tries = 0; tries < 100; ++tries) {
                 const int i = static_cast<int>(rng() % 81);
                 const char d = static_cast<char>('1' + rng() % 9);
-                if (puzzle[i] != '0') continue;
+                if (puzzle[i] != '0')
+                    continue;
                 puzzle[i] = d;
-                if (BruteForce(puzzle).givensValid()) break;
+                if (BruteForce(puzzle).givensValid())
+                    break;
                 puzzle[i] = '0';
             }
         } else if (kind == 2) {
@@ -132,7 +146,8 @@ TEST(Search, CountsAgreeWithBruteForce)
             for (int k = 0; k < clues; ++k) {
                 const int i = static_cast<int>(rng() % 81);
                 puzzle[i] = static_cast<char>('1' + rng() % 9);
-                if (!BruteForce(puzzle).givensValid()) puzzle[i] = '0';
+                if (!BruteForce(puzzle).givensValid())
+                    puzzle[i] = '0';
             }
         }
         TestGrid g(puzzle);
@@ -144,7 +159,8 @@ TEST(Search, CountsAgreeWithBruteForce)
         ++seen[expected];
         if (expected == 1) {
             std::string only(81, '0');
-            for (int i = 0; i < 81; ++i) only[i] = static_cast<char>('0' + brute.first[i]);
+            for (int i = 0; i < 81; ++i)
+                only[i] = static_cast<char>('0' + brute.first[i]);
             EXPECT_EQ(digitsOf(counter.solution), only) << puzzle;
         }
         if (expected >= 1) {
@@ -164,7 +180,8 @@ TEST(Search, CountsAgreeWithBruteForce)
 
 TEST(Search, SolutionFlagsAndEdgeGrids)
 {
-    const std::string puzzle = "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+    const std::string puzzle =
+        "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
     TestGrid g(puzzle);
     Solver s(g);
     s.countSolutions();
@@ -219,7 +236,8 @@ TEST(Search, SolveFirst)
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(g.grid[i].isGiven(), seeds[i] != '0') << i;
 
-    const std::string bad = "110000000000000000000000000000000000000000000000000000000000000000000000000000000";
+    const std::string bad =
+        "110000000000000000000000000000000000000000000000000000000000000000000000000000000";
     TestGrid b(bad);
     TestGrid dest("9" + std::string(80, '0'));
     Solver f(b);

@@ -140,7 +140,11 @@ TEST(Techniques, NakedSubsetsNeedAnUnbrokenRun)
     const DigitSet s12 = setOf({1, 2}), s125 = setOf({1, 2, 5}), s35 = setOf({3, 5}), s34 = setOf({3, 4});
     const DigitSet s123 = setOf({1, 2, 3}), s134 = setOf({1, 3, 4});
     const Case cases[] = {
-        {"pair found at the second {1,2}", 2, {s12, s125, s12, s35}, {s12, setOf({5}), s12, s35}, allExcept(s12)},
+        {"pair found at the second {1,2}",
+         2,
+         {s12, s125, s12, s35},
+         {s12, setOf({5}), s12, s35},
+         allExcept(s12)},
         {"another pair between breaks the run", 2, {s12, s34, s12, s134}, {s12, s34, s12, s134}, 511},
         {"a cell of other size is passed over", 2, {s12, s123, s12}, {s12, setOf({3}), s12}, allExcept(s12)},
         {"triple of equal sets", 3, {s123, s123, s123}, {s123, s123, s123}, allExcept(s123)},
@@ -152,7 +156,8 @@ TEST(Techniques, NakedSubsetsNeedAnUnbrokenRun)
             s->work.at(0, static_cast<int>(k)).setCandidates(c.row[k]);
         s->nakedSubsets(s->work, 0, c.size);
         for (std::size_t k = 0; k < c.row.size(); ++k)
-            EXPECT_EQ(s->work.at(0, static_cast<int>(k)).candidates(), c.expected[k]) << c.what << " cell " << k;
+            EXPECT_EQ(s->work.at(0, static_cast<int>(k)).candidates(), c.expected[k])
+                << c.what << " cell " << k;
         EXPECT_EQ(s->work.at(0, 8).candidates(), c.restAfter) << c.what;
         EXPECT_EQ(s->work.at(1, 8).candidates(), 511) << c.what;
     }

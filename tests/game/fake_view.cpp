@@ -10,8 +10,10 @@
 FakeView fakeView;
 ProfileStore fakeProfiles;
 
-void FakeView::reset() {
-    for (auto& pane : panes) pane.clear();
+void FakeView::reset()
+{
+    for (auto& pane : panes)
+        pane.clear();
     messages.clear();
     answers.clear();
     defaultAnswer = kAnswerYes;
@@ -28,17 +30,20 @@ void FakeView::reset() {
     whileBoxIsUp = nullptr;
 }
 
-std::intptr_t printStatus(std::int32_t pane, const char* format, ...) {
+std::intptr_t printStatus(std::int32_t pane, const char* format, ...)
+{
     char text[1024];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    if (pane >= 0 && pane < 3) fakeView.panes[pane] = text;
+    if (pane >= 0 && pane < 3)
+        fakeView.panes[pane] = text;
     return 1;
 }
 
-void setChecked(WindowHandle, int id, bool on) {
+void setChecked(WindowHandle, int id, bool on)
+{
     fakeView.menuChecked[id] = on;
     if (on) {
         fakeView.buttonState[id] |= 3;
@@ -47,7 +52,8 @@ void setChecked(WindowHandle, int id, bool on) {
     }
 }
 
-bool toggleCheck(WindowHandle, int id) {
+bool toggleCheck(WindowHandle, int id)
+{
     if (fakeView.menuChecked[id]) {
         fakeView.menuChecked[id] = false;
         fakeView.buttonState[id] &= ~2;
@@ -58,46 +64,75 @@ bool toggleCheck(WindowHandle, int id) {
     return true;
 }
 
-bool isChecked(int id) { return (fakeView.buttonState[id] & 3) != 0; }
+bool isChecked(int id)
+{
+    return (fakeView.buttonState[id] & 3) != 0;
+}
 
-int showMessage(const char* text, unsigned type) {
+int showMessage(const char* text, unsigned type)
+{
     fakeView.messages.push_back({text, type});
-    if (fakeView.whileBoxIsUp != nullptr) fakeView.whileBoxIsUp();
-    if ((type & 0x0F) == 0) return kAnswerOk;
-    if (fakeView.answers.empty()) return fakeView.defaultAnswer;
+    if (fakeView.whileBoxIsUp != nullptr)
+        fakeView.whileBoxIsUp();
+    if ((type & 0x0F) == 0)
+        return kAnswerOk;
+    if (fakeView.answers.empty())
+        return fakeView.defaultAnswer;
     int answer = fakeView.answers.front();
     fakeView.answers.pop_front();
     return answer;
 }
 
-void hideEntryBox() { ++fakeView.entryBoxHides; }
-void invalidateBoard(WindowHandle) { ++fakeView.invalidations; }
-void requestClose(WindowHandle) { ++fakeView.closeRequests; }
-void showHelp(WindowHandle) { ++fakeView.helpShown; }
-void showAbout(WindowHandle) { ++fakeView.aboutShown; }
-const char* chooseOpenFile(WindowHandle) { return fakeView.openFileAnswer; }
+void hideEntryBox()
+{
+    ++fakeView.entryBoxHides;
+}
+void invalidateBoard(WindowHandle)
+{
+    ++fakeView.invalidations;
+}
+void requestClose(WindowHandle)
+{
+    ++fakeView.closeRequests;
+}
+void showHelp(WindowHandle)
+{
+    ++fakeView.helpShown;
+}
+void showAbout(WindowHandle)
+{
+    ++fakeView.aboutShown;
+}
+const char* chooseOpenFile(WindowHandle)
+{
+    return fakeView.openFileAnswer;
+}
 
-const char* chooseSaveFile(WindowHandle, std::int32_t level) {
+const char* chooseSaveFile(WindowHandle, std::int32_t level)
+{
     fakeView.lastSaveLevel = level;
     return fakeView.saveFileAnswer;
 }
 
-std::uint32_t readProfileText(const char* path, const char* section, const char* key,
-                              const char* defaultText, char* buffer, std::uint32_t size) {
+std::uint32_t readProfileText(const char* path, const char* section, const char* key, const char* defaultText,
+                              char* buffer, std::uint32_t size)
+{
     const char* value = defaultText;
     auto file = fakeProfiles.find(path);
     if (file != fakeProfiles.end()) {
         auto sec = file->second.find(section);
         if (sec != file->second.end()) {
             auto entry = sec->second.find(key);
-            if (entry != sec->second.end()) value = entry->second.c_str();
+            if (entry != sec->second.end())
+                value = entry->second.c_str();
         }
     }
     std::snprintf(buffer, size, "%s", value);
     return static_cast<std::uint32_t>(std::strlen(buffer));
 }
 
-bool writeProfileText(const char* path, const char* section, const char* key, const char* value) {
+bool writeProfileText(const char* path, const char* section, const char* key, const char* value)
+{
     fakeProfiles[path][section][key] = value;
     return true;
 }

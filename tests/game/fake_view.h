@@ -18,7 +18,7 @@ struct FakeView {
     std::deque<int> answers;  // scripted answers to boxes, taken in order
     int defaultAnswer;        // for a box when no scripted answer is left; OK boxes answer OK
     bool menuChecked[2000];
-    int buttonState[2000];    // bit 0 checked, bit 1 pressed
+    int buttonState[2000];  // bit 0 checked, bit 1 pressed
     int invalidations;
     int entryBoxHides;
     int closeRequests;

@@ -10,19 +10,23 @@ namespace {
 
 constexpr int kModeButton = IDM_MODE;
 
-std::string format(const char* pattern, int a, int b = 0, int c = 0) {
+std::string format(const char* pattern, int a, int b = 0, int c = 0)
+{
     char text[128];
     std::snprintf(text, sizeof text, pattern, a, b, c);
     return text;
 }
 
-TEST_F(GameTest, ModeTextShowsTheLevelOnlyInGameMode) {
+TEST_F(GameTest, ModeTextShowsTheLevelOnlyInGameMode)
+{
     currentLevel = 7;
     EXPECT_STREQ(modeText(Game), "[Game:レベル7]");
-    for (int mode : {Edit, 0, 3, -1}) EXPECT_STREQ(modeText(mode), "[Edit]") << mode;
+    for (int mode : {Edit, 0, 3, -1})
+        EXPECT_STREQ(modeText(mode), "[Edit]") << mode;
 }
 
-TEST_F(GameTest, SetModeKeepsCheckMarkEntryBoxAndPaneInStep) {
+TEST_F(GameTest, SetModeKeepsCheckMarkEntryBoxAndPaneInStep)
+{
     setMode(Game);
     EXPECT_EQ(gameMode, Game);
     EXPECT_TRUE(fakeView.menuChecked[kModeButton]);
@@ -36,24 +40,29 @@ TEST_F(GameTest, SetModeKeepsCheckMarkEntryBoxAndPaneInStep) {
 }
 
 // The unique puzzle with one empty cell given a digit that contradicts no unit.
-std::string withoutSolution() {
+std::string withoutSolution()
+{
     std::string rows = kUniquePuzzle;
     rows[2] = '1';
     return rows;
 }
 
 // The full solution with a rectangle of 1s and 3s emptied: exactly two completions.
-std::string withTwoSolutions() {
+std::string withTwoSolutions()
+{
     std::string rows = kUniqueSolution;
-    for (int index : {3 * 9 + 5, 3 * 9 + 8, 4 * 9 + 5, 4 * 9 + 8}) rows[index] = '.';
+    for (int index : {3 * 9 + 5, 3 * 9 + 8, 4 * 9 + 5, 4 * 9 + 8})
+        rows[index] = '.';
     return rows;
 }
 
 // The unique puzzle cut down to its first `count` digits.
-std::string firstDigits(int count) {
+std::string firstDigits(int count)
+{
     std::string rows = kUniquePuzzle;
     for (char& c : rows) {
-        if (c == '.') continue;
+        if (c == '.')
+            continue;
         if (count > 0) {
             --count;
         } else {
@@ -72,7 +81,8 @@ struct RefusedStart {
 
 class RefusedStartTest : public GameTest, public ::testing::WithParamInterface<RefusedStart> {};
 
-TEST_P(RefusedStartTest, StaysInEditModeWithTheGridUnchanged) {
+TEST_P(RefusedStartTest, StaysInEditModeWithTheGridUnchanged)
+{
     const RefusedStart& c = GetParam();
     fillPuzzle(c.rows.c_str());
     gameMode = Game;
@@ -102,19 +112,22 @@ INSTANTIATE_TEST_SUITE_P(
     Puzzles, RefusedStartTest,
     ::testing::Values(
         RefusedStart{"Empty", std::string(81, '.'), "初期値の数が足りないのでゲームが開始できません", false},
-        RefusedStart{"FourteenDigits", firstDigits(14), "初期値の数が足りないのでゲームが開始できません", false},
+        RefusedStart{"FourteenDigits", firstDigits(14), "初期値の数が足りないのでゲームが開始できません",
+                     false},
         RefusedStart{"NoSolution", withoutSolution(), "解答不可能なのでゲームが開始できません", true},
         RefusedStart{"TwoSolutions", withTwoSolutions(), "複数解があるのでゲームが開始できません", true}),
     [](const ::testing::TestParamInfo<RefusedStart>& info) { return std::string(info.param.name); });
 
-TEST_F(GameTest, FifteenDigitsPassTheCountAndReachTheSolver) {
+TEST_F(GameTest, FifteenDigitsPassTheCountAndReachTheSolver)
+{
     fillPuzzle(firstDigits(15).c_str());
     EXPECT_FALSE(startGame(board->puzzle));
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, "複数解があるのでゲームが開始できません");
 }
 
-TEST_F(GameTest, DebugModeShowsTheSolutionCountOfARefusedStart) {
+TEST_F(GameTest, DebugModeShowsTheSolutionCountOfARefusedStart)
+{
     debugMode = 1;
     fillPuzzle(withTwoSolutions().c_str());
     EXPECT_FALSE(startGame(board->puzzle));
@@ -124,7 +137,8 @@ TEST_F(GameTest, DebugModeShowsTheSolutionCountOfARefusedStart) {
     EXPECT_EQ(fakeView.panes[2], "ansCount=0");
 }
 
-TEST_F(GameTest, ValidPuzzleStartsGameModeAndCopiesTheAnswer) {
+TEST_F(GameTest, ValidPuzzleStartsGameModeAndCopiesTheAnswer)
+{
     fillPuzzle(kUniquePuzzle);
     board->puzzle.at(0, 2).setValue(4);  // a player's digit counts like a given
     Solver rating(board->puzzle);
@@ -138,22 +152,26 @@ TEST_F(GameTest, ValidPuzzleStartsGameModeAndCopiesTheAnswer) {
     EXPECT_EQ(fakeView.panes[0], format("[Game:レベル%d]", rating.level));
     EXPECT_EQ(fakeView.panes[2], format("Level%dの問題です", rating.level));
     EXPECT_TRUE(isChecked(kModeButton));
-    for (int i = 0; i < 81; ++i) EXPECT_EQ(board->answer[i].digit(), kUniqueSolution[i] - '0') << i;
+    for (int i = 0; i < 81; ++i)
+        EXPECT_EQ(board->answer[i].digit(), kUniqueSolution[i] - '0') << i;
     EXPECT_TRUE(isSolved(board->answer));
     EXPECT_EQ(board->puzzle.at(0, 2).digit(), 4);
     EXPECT_FALSE(board->puzzle.at(0, 2).isGiven());
 }
 
-TEST_F(GameTest, DebugModeShowsRatingDetailsOfAStart) {
+TEST_F(GameTest, DebugModeShowsRatingDetailsOfAStart)
+{
     debugMode = 1;
     fillPuzzle(kUniquePuzzle);
     Solver rating(board->puzzle);
     rating.rate();
     EXPECT_TRUE(startGame(board->puzzle));
-    EXPECT_EQ(fakeView.panes[2], format("Level:%d-%d, Nums=%d", rating.level, rating.solvedSweep, rating.Nums));
+    EXPECT_EQ(fakeView.panes[2],
+              format("Level:%d-%d, Nums=%d", rating.level, rating.solvedSweep, rating.Nums));
 }
 
-TEST_F(GameTest, ModeCommandStartsFromEditAndReturnsWithoutQuestion) {
+TEST_F(GameTest, ModeCommandStartsFromEditAndReturnsWithoutQuestion)
+{
     fillPuzzle(kUniquePuzzle);
     onCommand(board->mainWindow, IDM_MODE, boardTouched);
     EXPECT_EQ(gameMode, Game);
@@ -175,7 +193,8 @@ struct Declined {
 
 class DeclinedCommandTest : public GameTest, public ::testing::WithParamInterface<Declined> {};
 
-TEST_P(DeclinedCommandTest, NoLeavesEverythingAsItWas) {
+TEST_P(DeclinedCommandTest, NoLeavesEverythingAsItWas)
+{
     const Declined& c = GetParam();
     fillPuzzle(kUniquePuzzle);
     board->puzzle.at(0, 2).setValue(4);
@@ -204,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Declined{"ClearInEdit", IDM_CLEAR, Edit, "本当にデータ消去しますか？"}),
     [](const ::testing::TestParamInfo<Declined>& info) { return std::string(info.param.name); });
 
-TEST_F(GameTest, RestartNeedsATouchedBoardAndClearsTheTouch) {
+TEST_F(GameTest, RestartNeedsATouchedBoardAndClearsTheTouch)
+{
     fillPuzzle(kUniquePuzzle);
     board->puzzle.at(0, 2).setValue(4);
     onCommand(board->mainWindow, IDM_RESTART, boardTouched);
@@ -223,7 +243,8 @@ TEST_F(GameTest, RestartNeedsATouchedBoardAndClearsTheTouch) {
     EXPECT_EQ(fakeView.messages.size(), 1u);
 }
 
-TEST_F(GameTest, ClearEmptiesTheGridAndReturnsToEditMode) {
+TEST_F(GameTest, ClearEmptiesTheGridAndReturnsToEditMode)
+{
     fillPuzzle(kUniquePuzzle);
     setMode(Game);
     onCommand(board->mainWindow, IDM_CLEAR, boardTouched);
@@ -246,7 +267,8 @@ class SolveTest : public GameTest, public ::testing::WithParamInterface<SolveCas
 
 bool answerPaintedDuringBox = false;
 
-TEST_P(SolveTest, ShowsTheAnswerOnlyWhereAllowed) {
+TEST_P(SolveTest, ShowsTheAnswerOnlyWhereAllowed)
+{
     const SolveCase& c = GetParam();
     gameMode = c.mode;
     currentLevel = c.level;
@@ -283,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, SolveTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(GameTest, SimpleCommandsReachTheirServices) {
+TEST_F(GameTest, SimpleCommandsReachTheirServices)
+{
     onCommand(board->mainWindow, IDM_EXIT, boardTouched);
     onCommand(board->mainWindow, IDM_HELP, boardTouched);
     onCommand(board->mainWindow, IDM_ABOUT, boardTouched);
@@ -296,7 +319,8 @@ TEST_F(GameTest, SimpleCommandsReachTheirServices) {
     EXPECT_EQ(fakeView.invalidations, 0);
 }
 
-TEST_F(GameTest, HintCommandTogglesMenuAndButton) {
+TEST_F(GameTest, HintCommandTogglesMenuAndButton)
+{
     onCommand(board->mainWindow, IDM_HINT, boardTouched);
     EXPECT_TRUE(isChecked(IDM_HINT));
     EXPECT_TRUE(fakeView.menuChecked[IDM_HINT]);
@@ -305,7 +329,8 @@ TEST_F(GameTest, HintCommandTogglesMenuAndButton) {
     EXPECT_FALSE(fakeView.menuChecked[IDM_HINT]);
 }
 
-TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame) {
+TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame)
+{
     setRandomSeed(1234);
     board->puzzle.at(0, 0).setMemo("12");
     boardTouched = 1;
@@ -330,7 +355,8 @@ TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame) {
     EXPECT_TRUE(isSolved(board->answer));
 }
 
-TEST_F(GameTest, NewInGameModeGoesAheadOnYes) {
+TEST_F(GameTest, NewInGameModeGoesAheadOnYes)
+{
     setRandomSeed(99);
     fillPuzzle(kUniquePuzzle);
     setMode(Game);

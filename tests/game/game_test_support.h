@@ -8,38 +8,38 @@
 #include "solver/solver.h"
 
 // Digits row by row, '.' or '0' for an empty cell; all become givens.
-inline void fillPuzzle(const char* rows) {
+inline void fillPuzzle(const char* rows)
+{
     for (int i = 0; i < 81; ++i) {
         char c = rows[i];
         board->puzzle[i].setGiven(static_cast<std::int16_t>(c >= '1' && c <= '9' ? c - '0' : 0));
     }
 }
 
-constexpr const char* kUniquePuzzle =
-    "53..7...."
-    "6..195..."
-    ".98....6."
-    "8...6...3"
-    "4..8.3..1"
-    "7...2...6"
-    ".6....28."
-    "...419..5"
-    "....8..79";
+constexpr const char* kUniquePuzzle = "53..7...."
+                                      "6..195..."
+                                      ".98....6."
+                                      "8...6...3"
+                                      "4..8.3..1"
+                                      "7...2...6"
+                                      ".6....28."
+                                      "...419..5"
+                                      "....8..79";
 
-constexpr const char* kUniqueSolution =
-    "534678912"
-    "672195348"
-    "198342567"
-    "859761423"
-    "426853791"
-    "713924856"
-    "961537284"
-    "287419635"
-    "345286179";
+constexpr const char* kUniqueSolution = "534678912"
+                                        "672195348"
+                                        "198342567"
+                                        "859761423"
+                                        "426853791"
+                                        "713924856"
+                                        "961537284"
+                                        "287419635"
+                                        "345286179";
 
 class GameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+  protected:
+    void SetUp() override
+    {
         fakeView.reset();
         fakeProfiles.clear();
         board = new Board(reinterpret_cast<WindowHandle>(1), reinterpret_cast<WindowHandle>(2));
@@ -50,7 +50,8 @@ protected:
         boardTouched = 0;
         boardTop = 50;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         delete board;
         board = nullptr;
         delete answerSolver;

@@ -27,7 +27,8 @@ struct RowCase {
 
 class PuzzleRowTest : public ::testing::TestWithParam<RowCase> {};
 
-TEST_P(PuzzleRowTest, GivesNineValuesOrNone) {
+TEST_P(PuzzleRowTest, GivesNineValuesOrNone)
+{
     const RowCase& c = GetParam();
     // An exact-size copy, so that a sanitized build catches a read past the line.
     std::vector<char> line(c.line, c.line + std::strlen(c.line) + 1);
@@ -37,41 +38,40 @@ TEST_P(PuzzleRowTest, GivesNineValuesOrNone) {
         return;
     }
     ASSERT_NE(values, nullptr);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(values[i], (*c.values)[i]) << "column " << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(values[i], (*c.values)[i]) << "column " << i;
 }
 
 using V = std::array<int, 9>;
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PuzzleRowTest,
-    ::testing::Values(
-        RowCase{"5,3,+4,0,7,0,0,0,0,", V{5, 3, -4, 0, 7, 0, 0, 0, 0}},
-        RowCase{"5,3,+4,0,7,0,0,0,0,\r\n", V{5, 3, -4, 0, 7, 0, 0, 0, 0}},
-        RowCase{"530070000", V{5, 3, 0, 0, 7, 0, 0, 0, 0}},
-        RowCase{"5 3 _ - 7 0 0 0 0", V{5, 3, 0, 0, 7, 0, 0, 0, 0}},
-        RowCase{"+0,+9,1,2,3,4,5,6,7,", V{0, -9, 1, 2, 3, 4, 5, 6, 7}},
-        RowCase{"1.2.3.4.5.6.7.8.9", V{1, 2, 3, 4, 5, 6, 7, 8, 9}},  // a dot is no cell
-        RowCase{"1,2,3,4,5,6,7,8,9, / 4 5 6", V{1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        RowCase{"1,2,3,4,5,6,7,8,9,\n123", V{1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        RowCase{"\x81\x40" "12\xff" "3456789\x80", V{1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        // A "+" without a digit after it gives no value.
-        RowCase{"+,1,2,3,4,5,6,7,8,9,", V{1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        RowCase{"++5,1,2,3,4,5,6,7,8,", V{-5, 1, 2, 3, 4, 5, 6, 7, 8}},
-        RowCase{"+_1234567+-", V{0, 1, 2, 3, 4, 5, 6, 7, 0}},
-        RowCase{"1,2,3,4,5,6,7,8,+", std::nullopt},
-        RowCase{"12345678+/9", std::nullopt},
-        RowCase{"12345678+\n9", std::nullopt},
-        RowCase{"1234567890", std::nullopt},  // ten values
-        RowCase{"1,2,3,4,5,6,7,8,9,+1", std::nullopt},
-        RowCase{"12345678", std::nullopt},
-        RowCase{"12345678/9", std::nullopt},
-        RowCase{"1234\n56789", std::nullopt},
-        RowCase{".........", std::nullopt},
-        RowCase{"Level 3 puzzle", std::nullopt},
-        RowCase{"#,,,,,,,,,", std::nullopt},
-        RowCase{"", std::nullopt}));
+    ::testing::Values(RowCase{"5,3,+4,0,7,0,0,0,0,", V{5, 3, -4, 0, 7, 0, 0, 0, 0}},
+                      RowCase{"5,3,+4,0,7,0,0,0,0,\r\n", V{5, 3, -4, 0, 7, 0, 0, 0, 0}},
+                      RowCase{"530070000", V{5, 3, 0, 0, 7, 0, 0, 0, 0}},
+                      RowCase{"5 3 _ - 7 0 0 0 0", V{5, 3, 0, 0, 7, 0, 0, 0, 0}},
+                      RowCase{"+0,+9,1,2,3,4,5,6,7,", V{0, -9, 1, 2, 3, 4, 5, 6, 7}},
+                      RowCase{"1.2.3.4.5.6.7.8.9", V{1, 2, 3, 4, 5, 6, 7, 8, 9}},  // a dot is no cell
+                      RowCase{"1,2,3,4,5,6,7,8,9, / 4 5 6", V{1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                      RowCase{"1,2,3,4,5,6,7,8,9,\n123", V{1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                      RowCase{"\x81\x40"
+                              "12\xff"
+                              "3456789\x80",
+                              V{1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                      // A "+" without a digit after it gives no value.
+                      RowCase{"+,1,2,3,4,5,6,7,8,9,", V{1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                      RowCase{"++5,1,2,3,4,5,6,7,8,", V{-5, 1, 2, 3, 4, 5, 6, 7, 8}},
+                      RowCase{"+_1234567+-", V{0, 1, 2, 3, 4, 5, 6, 7, 0}},
+                      RowCase{"1,2,3,4,5,6,7,8,+", std::nullopt}, RowCase{"12345678+/9", std::nullopt},
+                      RowCase{"12345678+\n9", std::nullopt},
+                      RowCase{"1234567890", std::nullopt},  // ten values
+                      RowCase{"1,2,3,4,5,6,7,8,9,+1", std::nullopt}, RowCase{"12345678", std::nullopt},
+                      RowCase{"12345678/9", std::nullopt}, RowCase{"1234\n56789", std::nullopt},
+                      RowCase{".........", std::nullopt}, RowCase{"Level 3 puzzle", std::nullopt},
+                      RowCase{"#,,,,,,,,,", std::nullopt}, RowCase{"", std::nullopt}));
 
-TEST(PuzzleRowBytes, AnyBytesGiveOnlyDigitValues) {
+TEST(PuzzleRowBytes, AnyBytesGiveOnlyDigitValues)
+{
     std::mt19937 random(20260101);
     const char alphabet[] = "+-_/,0123456789\r\x80\xff#a";
     for (int round = 0; round < 20000; ++round) {
@@ -82,7 +82,8 @@ TEST(PuzzleRowBytes, AnyBytesGiveOnlyDigitValues) {
         }
         line.push_back('\0');
         const std::int16_t* values = parsePuzzleRow(line.data());
-        if (values == nullptr) continue;
+        if (values == nullptr)
+            continue;
         for (int i = 0; i < 9; ++i) {
             ASSERT_GE(values[i], -9) << line.data();
             ASSERT_LE(values[i], 9) << line.data();
@@ -102,12 +103,14 @@ struct MemoCase {
 
 class MemoRowTest : public ::testing::TestWithParam<MemoCase> {};
 
-TEST_P(MemoRowTest, FindsTheClosedFields) {
+TEST_P(MemoRowTest, FindsTheClosedFields)
+{
     const MemoCase& c = GetParam();
     std::vector<char> line(c.line, c.line + std::strlen(c.line) + 1);
     const char* texts[9];
     ASSERT_EQ(parseMemoRow(line.data(), texts), c.isRow);
-    if (!c.isRow) return;
+    if (!c.isRow)
+        return;
     for (int i = 0; i < 9; ++i) {
         if (c.texts[i] == nullptr) {
             EXPECT_EQ(texts[i], nullptr) << "column " << i;
@@ -134,16 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
         MemoCase{"#1,2,3,4,5\r\n", true, T{"1", "2", "3", "4", kNone, kNone, kNone, kNone, kNone}},
         MemoCase{"#1,2,3,4,5,6,7,8,9,10,11,", true, T{"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
         MemoCase{"#12/3,4,", true, T{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
-        MemoCase{"#\xff" "9,\x80,", true, T{"9", "", kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
+        MemoCase{"#\xff"
+                 "9,\x80,",
+                 true, T{"9", "", kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
         MemoCase{"#", true, T{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
         MemoCase{"#\r\n", true, T{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}},
-        MemoCase{" #1,", false, T{}},
-        MemoCase{"1,2,3,4,5,6,7,8,9,", false, T{}},
-        MemoCase{"", false, T{}}));
+        MemoCase{" #1,", false, T{}}, MemoCase{"1,2,3,4,5,6,7,8,9,", false, T{}}, MemoCase{"", false, T{}}));
 
 // ---- whole files ------------------------------------------------------------------------
 
-PuzzleFileData readText(const std::string& text) {
+PuzzleFileData readText(const std::string& text)
+{
     PuzzleFileData data;
     std::FILE* file = std::tmpfile();
     EXPECT_NE(file, nullptr);
@@ -154,47 +158,58 @@ PuzzleFileData readText(const std::string& text) {
     return data;
 }
 
-std::string digitRow(int row) {
+std::string digitRow(int row)
+{
     std::string line;
-    for (int col = 0; col < 9; ++col) line += std::to_string((row + col) % 9 + 1) + ",";
+    for (int col = 0; col < 9; ++col)
+        line += std::to_string((row + col) % 9 + 1) + ",";
     return line;
 }
 
-TEST(PuzzleFileReader, SkipsWhatIsNoRowAndTakesEitherLineEnd) {
+TEST(PuzzleFileReader, SkipsWhatIsNoRowAndTakesEitherLineEnd)
+{
     std::string text = "Sample puzzle\n\n/ a comment line\r\n1234567890\n";
-    for (int row = 0; row < 9; ++row) text += digitRow(row) + (row % 2 ? "\r\n" : "\n");
+    for (int row = 0; row < 9; ++row)
+        text += digitRow(row) + (row % 2 ? "\r\n" : "\n");
     text += "0,0,0,0,0,0,0,0,0,\n";  // a tenth digit row is no memo row
     text += "notes\n#5,,,,,,,,,\n#\r\n#,6\n#,,7,,,,,,,\r\n";
     const PuzzleFileData data = readText(text);
     ASSERT_EQ(data.digitRows, 9);
     for (int row = 0; row < 9; ++row) {
-        for (int col = 0; col < 9; ++col) EXPECT_EQ(data.digits[row][col], (row + col) % 9 + 1);
+        for (int col = 0; col < 9; ++col)
+            EXPECT_EQ(data.digits[row][col], (row + col) % 9 + 1);
     }
     ASSERT_EQ(data.memoRows, 4);
     EXPECT_TRUE(data.memoFound[0][0]);
     EXPECT_STREQ(data.memo[0][0], "5");
-    for (int col = 0; col < 9; ++col) EXPECT_FALSE(data.memoFound[1][col]);  // bare "#"
+    for (int col = 0; col < 9; ++col)
+        EXPECT_FALSE(data.memoFound[1][col]);  // bare "#"
     EXPECT_TRUE(data.memoFound[2][0]);
     EXPECT_FALSE(data.memoFound[2][1]);  // "6" not closed by a comma
     EXPECT_STREQ(data.memo[3][2], "7");
 }
 
-TEST(PuzzleFileReader, TakesALongLineAsSeveralLines) {
+TEST(PuzzleFileReader, TakesALongLineAsSeveralLines)
+{
     // Read whole, the comment would hide the digits; in pieces of 1023 they are a row.
     std::string text = "/" + std::string(kFileLineSize - 2, 'x') + "123456789\n";
-    for (int row = 1; row < 9; ++row) text += digitRow(row) + "\n";
+    for (int row = 1; row < 9; ++row)
+        text += digitRow(row) + "\n";
     const PuzzleFileData data = readText(text);
     ASSERT_EQ(data.digitRows, 9);
     EXPECT_EQ(data.digits[0][0], 1);
     EXPECT_EQ(data.digits[0][8], 9);
 }
 
-TEST(PuzzleFileReader, ANulEndsItsLineAndStopsAtTheNinthMemoRow) {
+TEST(PuzzleFileReader, ANulEndsItsLineAndStopsAtTheNinthMemoRow)
+{
     std::string text = "12345";
     text += '\0';
     text += "6789\n";
-    for (int row = 0; row < 9; ++row) text += digitRow(row) + "\n";
-    for (int row = 0; row < 10; ++row) text += "#" + std::to_string(row) + ",,,,,,,,,\n";
+    for (int row = 0; row < 9; ++row)
+        text += digitRow(row) + "\n";
+    for (int row = 0; row < 10; ++row)
+        text += "#" + std::to_string(row) + ",,,,,,,,,\n";
     const PuzzleFileData data = readText(text);
     EXPECT_EQ(data.digitRows, 9);
     EXPECT_EQ(data.digits[0][0], 1);
@@ -205,13 +220,16 @@ TEST(PuzzleFileReader, ANulEndsItsLineAndStopsAtTheNinthMemoRow) {
 // ---- the writer, the commands -----------------------------------------------------------
 
 // The lines of a file, each ended by CR LF.
-std::string fileOf(const std::vector<std::string>& lines) {
+std::string fileOf(const std::vector<std::string>& lines)
+{
     std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
     return text;
 }
 
-std::vector<std::string> emptyLines() {
+std::vector<std::string> emptyLines()
+{
     std::vector<std::string> lines(9, "0,0,0,0,0,0,0,0,0,");
     lines.insert(lines.end(), 9, "#,,,,,,,,,");
     return lines;
@@ -221,57 +239,67 @@ const std::string kEmptyFile = fileOf(emptyLines());
 
 // kUniquePuzzle with the player's 4 and 2 in row 0, memos in rows 0 and 8.
 const std::vector<std::string> kGameLines = {
-    "5,3,+4,0,7,0,0,0,+2,", "6,0,0,1,9,5,0,0,0,", "0,9,8,0,0,0,0,6,0,",
-    "8,0,0,0,6,0,0,0,3,",   "4,0,0,8,0,3,0,0,1,", "7,0,0,0,2,0,0,0,6,",
-    "0,6,0,0,0,0,2,8,0,",   "0,0,0,4,1,9,0,0,5,", "0,0,0,0,8,0,0,7,9,",
-    "#,,4,26,,,,,,",        "#,,,,,,,,,",         "#,,,,,,,,,",
-    "#,,,,,,,,,",           "#,,,,,,,,,",         "#,,,,,,,,,",
-    "#,,,,,,,,,",           "#,,,,,,,,,",         "#123456789,,,,,,,,,"};
+    "5,3,+4,0,7,0,0,0,+2,", "6,0,0,1,9,5,0,0,0,", "0,9,8,0,0,0,0,6,0,", "8,0,0,0,6,0,0,0,3,",
+    "4,0,0,8,0,3,0,0,1,",   "7,0,0,0,2,0,0,0,6,", "0,6,0,0,0,0,2,8,0,", "0,0,0,4,1,9,0,0,5,",
+    "0,0,0,0,8,0,0,7,9,",   "#,,4,26,,,,,,",      "#,,,,,,,,,",         "#,,,,,,,,,",
+    "#,,,,,,,,,",           "#,,,,,,,,,",         "#,,,,,,,,,",         "#,,,,,,,,,",
+    "#,,,,,,,,,",           "#123456789,,,,,,,,,"};
 const std::string kGameFile = fileOf(kGameLines);
 
 class PuzzleFileTest : public GameTest {
-protected:
+  protected:
     fs::path folder;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         GameTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("numpl_") + info->test_suite_name() + "_" + info->name();
         for (char& c : name) {
-            if (c == '/') c = '_';
+            if (c == '/')
+                c = '_';
         }
         folder = fs::path(::testing::TempDir()) / name;
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         fs::remove_all(folder);
         GameTest::TearDown();
     }
 
-    std::string put(const std::string& name, const std::string& bytes) const {
+    std::string put(const std::string& name, const std::string& bytes) const
+    {
         const std::string path = (folder / name).string();
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
-    static std::string contents(const std::string& path) {
+    static std::string contents(const std::string& path)
+    {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    void load(const std::string& path) {
+    void load(const std::string& path)
+    {
         fakeView.openFileAnswer = path.c_str();
         onLoadCommand(board->mainWindow);
     }
-    std::string save(const std::string& path) {
+    std::string save(const std::string& path)
+    {
         fakeView.saveFileAnswer = path.c_str();
         onSaveCommand(board->mainWindow);
         return contents(path);
     }
 };
 
-TEST_F(PuzzleFileTest, WritesAnEmptyGrid) { EXPECT_EQ(puzzleFileText(board->puzzle), kEmptyFile); }
+TEST_F(PuzzleFileTest, WritesAnEmptyGrid)
+{
+    EXPECT_EQ(puzzleFileText(board->puzzle), kEmptyFile);
+}
 
-TEST_F(PuzzleFileTest, WritesGivensPlayersDigitsAndMemosCut) {
+TEST_F(PuzzleFileTest, WritesGivensPlayersDigitsAndMemosCut)
+{
     board->puzzle.at(0, 0).setGiven(5);
     board->puzzle.at(0, 1).setValue(3);
     board->puzzle.at(0, 1).setMemo("1234567890123");
@@ -286,7 +314,8 @@ TEST_F(PuzzleFileTest, WritesGivensPlayersDigitsAndMemosCut) {
     EXPECT_EQ(puzzleFileText(board->puzzle), fileOf(lines));
 }
 
-TEST_F(PuzzleFileTest, LoadStartsTheGameThenPutsInTheMemos) {
+TEST_F(PuzzleFileTest, LoadStartsTheGameThenPutsInTheMemos)
+{
     const std::string path = put("L01-01.csv", kGameFile);
     board->puzzle.at(0, 2).setMemo("9");  // replaced by the file's memo
     board->puzzle.at(1, 1).setMemo("7");  // an empty cell in the file: emptied
@@ -306,7 +335,8 @@ TEST_F(PuzzleFileTest, LoadStartsTheGameThenPutsInTheMemos) {
     EXPECT_EQ(save(put("again.csv", "")), kGameFile);
 }
 
-TEST_F(PuzzleFileTest, RefusedPuzzleIsStillLoadedWithItsMemosAfterTheNotice) {
+TEST_F(PuzzleFileTest, RefusedPuzzleIsStillLoadedWithItsMemosAfterTheNotice)
+{
     std::vector<std::string> lines = emptyLines();
     lines[0] = "+5,7,0,0,0,0,0,0,0,";
     lines[17] = "#12,,,,,,,,,";
@@ -326,7 +356,8 @@ TEST_F(PuzzleFileTest, RefusedPuzzleIsStillLoadedWithItsMemosAfterTheNotice) {
     EXPECT_EQ(puzzleFileText(board->puzzle), file);
 }
 
-TEST_F(PuzzleFileTest, NoMemoRowsKeepTheMemosOfThePlayersDigitsOnly) {
+TEST_F(PuzzleFileTest, NoMemoRowsKeepTheMemosOfThePlayersDigitsOnly)
+{
     board->puzzle.at(0, 2).setMemo("19");
     board->puzzle.at(0, 0).setMemo("5");
     board->puzzle.at(0, 3).setMemo("26");
@@ -337,7 +368,8 @@ TEST_F(PuzzleFileTest, NoMemoRowsKeepTheMemosOfThePlayersDigitsOnly) {
     EXPECT_STREQ(board->puzzle.at(0, 3).memo(), "");
 }
 
-TEST_F(PuzzleFileTest, StatusShowsTheNameAfterTheLastSeparatorOnly) {
+TEST_F(PuzzleFileTest, StatusShowsTheNameAfterTheLastSeparatorOnly)
+{
     // "表" is 95 5C in Shift-JIS: its second byte is no separator.
     load(put("\x95\x5c.csv", kGameFile));
     EXPECT_EQ(fakeView.panes[1], "\x95\x5c.csv");
@@ -345,7 +377,8 @@ TEST_F(PuzzleFileTest, StatusShowsTheNameAfterTheLastSeparatorOnly) {
     EXPECT_EQ(fakeView.panes[1], "L02-01.dat");
 }
 
-TEST_F(PuzzleFileTest, DebugModeShowsTheFolderAlsoWhenCancelled) {
+TEST_F(PuzzleFileTest, DebugModeShowsTheFolderAlsoWhenCancelled)
+{
     const std::string dataDirBefore = dataDir;
     std::snprintf(dataDir, sizeof dataDir, "%s", "Z:\\games\\puzzles");
     debugMode = 1;
@@ -365,7 +398,8 @@ struct LoadFault {
 
 class LoadFaultTest : public PuzzleFileTest, public ::testing::WithParamInterface<LoadFault> {};
 
-TEST_P(LoadFaultTest, ReportsAndChangesNothing) {
+TEST_P(LoadFaultTest, ReportsAndChangesNothing)
+{
     const LoadFault& c = GetParam();
     fillPuzzle(kUniquePuzzle);
     ASSERT_TRUE(startGame(board->puzzle));
@@ -402,10 +436,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LoadFault{"Missing", nullptr, "ファイルを読み込めませんでした"},
                       LoadFault{"Folder", "/", "ファイルを読み込めませんでした"},
                       LoadFault{"Empty", "", "データファイルの形式が正しくないので読み込めません"},
-                      LoadFault{"EightRows", kEightRows, "データファイルの形式が正しくないので読み込めません"}),
+                      LoadFault{"EightRows", kEightRows,
+                                "データファイルの形式が正しくないので読み込めません"}),
     [](const ::testing::TestParamInfo<LoadFault>& info) { return std::string(info.param.name); });
 
-TEST_F(PuzzleFileTest, SaveProposesTheLevelAndReplacesWithoutLeftovers) {
+TEST_F(PuzzleFileTest, SaveProposesTheLevelAndReplacesWithoutLeftovers)
+{
     const std::string path = put("L03-01.csv", "old contents");
     currentLevel = 3;
     board->puzzle.at(4, 4).setGiven(8);
@@ -417,13 +453,15 @@ TEST_F(PuzzleFileTest, SaveProposesTheLevelAndReplacesWithoutLeftovers) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
-TEST_F(PuzzleFileTest, SaveCancelledWritesNothing) {
+TEST_F(PuzzleFileTest, SaveCancelledWritesNothing)
+{
     onSaveCommand(board->mainWindow);
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_TRUE(fakeView.messages.empty());
 }
 
-TEST_F(PuzzleFileTest, FailedSaveIsReportedAndKeepsTheOldFile) {
+TEST_F(PuzzleFileTest, FailedSaveIsReportedAndKeepsTheOldFile)
+{
     const std::string good = put("good.csv", kGameFile);
     fs::create_directory(good + ".saving");  // the new file cannot be made beside it
     const std::string folderPath = (folder / "folder.csv").string();

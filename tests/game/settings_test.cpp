@@ -14,17 +14,20 @@ constexpr const char* kProgram = "D:\\games\\numpl.exe";
 constexpr const char* kIni = "D:\\games\\numpl.ini";
 
 class SettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+  protected:
+    void SetUp() override
+    {
         fakeProfiles.clear();
         debugMode = 0;
     }
-    void set(const char* section, const char* key, const std::string& value) {
+    void set(const char* section, const char* key, const std::string& value)
+    {
         fakeProfiles[kIni][section][key] = value;
     }
 };
 
-TEST_F(SettingsTest, NoFileGivesEveryDefault) {
+TEST_F(SettingsTest, NoFileGivesEveryDefault)
+{
     readStartupSettings(kProgram);
     EXPECT_STREQ(programDir, "D:\\games\\");
     EXPECT_STREQ(settingsFile->path, kIni);
@@ -50,7 +53,8 @@ struct NumberCase {
 
 class NumberKeyTest : public SettingsTest, public ::testing::WithParamInterface<NumberCase> {};
 
-TEST_P(NumberKeyTest, NegativeValuesGiveTheDefault) {
+TEST_P(NumberKeyTest, NegativeValuesGiveTheDefault)
+{
     const NumberCase& c = GetParam();
     set("system", c.key, c.text);
     readStartupSettings(kProgram);
@@ -71,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumberKeyTest,
                                            NumberCase{"FontSize_Memo", "-2", &FontSize_Memo, 14},
                                            NumberCase{"FontSize_Memo", "10", &FontSize_Memo, 10}));
 
-TEST_F(SettingsTest, ReadIntTakesDecimalsAndMissingKeysReadMinusOne) {
+TEST_F(SettingsTest, ReadIntTakesDecimalsAndMissingKeysReadMinusOne)
+{
     set("game", "a", "44");
     set("game", "b", "-7");
     set("game", "c", "12abc");
@@ -85,7 +90,8 @@ TEST_F(SettingsTest, ReadIntTakesDecimalsAndMissingKeysReadMinusOne) {
     EXPECT_EQ(settingsFile->readInt("nosection", "a"), -1);
 }
 
-TEST_F(SettingsTest, FontFaceEmptyGivesTheDefaultAndLongIsCut) {
+TEST_F(SettingsTest, FontFaceEmptyGivesTheDefaultAndLongIsCut)
+{
     set("system", "FontFace", "");
     readStartupSettings(kProgram);
     EXPECT_STREQ(fontFace, "Arial Unicode MS");
@@ -99,19 +105,23 @@ TEST_F(SettingsTest, FontFaceEmptyGivesTheDefaultAndLongIsCut) {
     EXPECT_EQ(std::strlen(fontFace), 127u);
 }
 
-TEST_F(SettingsTest, CuttingNeverSplitsADoubleByteCharacter) {
+TEST_F(SettingsTest, CuttingNeverSplitsADoubleByteCharacter)
+{
     // 126 single bytes, then a two-byte character that would end at byte 128.
     set("system", "FontFace", std::string(126, 'F') + "表");
     readStartupSettings(kProgram);
     EXPECT_EQ(std::strlen(fontFace), 126u);
 }
 
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
-std::string capitalised(std::string text) {
+std::string capitalised(std::string text)
+{
     text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     return text;
 }
@@ -123,7 +133,8 @@ struct PassCase {
 
 class PassPhraseTest : public SettingsTest, public ::testing::WithParamInterface<PassCase> {};
 
-TEST_P(PassPhraseTest, OnlyTheExactPhraseSwitchesDebugModeOn) {
+TEST_P(PassPhraseTest, OnlyTheExactPhraseSwitchesDebugModeOn)
+{
     const PassCase& c = GetParam();
     set("debug", "password", c.password);
     readStartupSettings(kProgram);
@@ -138,13 +149,15 @@ INSTANTIATE_TEST_SUITE_P(Phrases, PassPhraseTest,
                                            PassCase{std::string(debugPassPhrase, 7), false},
                                            PassCase{std::string(debugPassPhrase) + "5", false}));
 
-TEST_F(SettingsTest, PassPhraseInAnotherSectionDoesNothing) {
+TEST_F(SettingsTest, PassPhraseInAnotherSectionDoesNothing)
+{
     set("system", "password", debugPassPhrase);
     readStartupSettings(kProgram);
     EXPECT_EQ(debugMode, 0);
 }
 
-TEST_F(SettingsTest, DataDirIsRelativeToTheProgramFolder) {
+TEST_F(SettingsTest, DataDirIsRelativeToTheProgramFolder)
+{
     set("system", "DataDir", "puzzles");
     readStartupSettings(kProgram);
     EXPECT_STREQ(dataDir, "D:\\games\\puzzles");
@@ -155,7 +168,8 @@ TEST_F(SettingsTest, DataDirIsRelativeToTheProgramFolder) {
     EXPECT_EQ(std::string(dataDir).rfind("D:\\games\\dd", 0), 0u);
 }
 
-TEST_F(SettingsTest, ProgramFolderKeepsDoubleByteNamesWhole) {
+TEST_F(SettingsTest, ProgramFolderKeepsDoubleByteNamesWhole)
+{
     // The second byte of 表 is a backslash; it must not count as a separator.
     readStartupSettings("Z:\\home\\表\\numpl.exe");
     EXPECT_STREQ(programDir, "Z:\\home\\表\\");
@@ -163,7 +177,8 @@ TEST_F(SettingsTest, ProgramFolderKeepsDoubleByteNamesWhole) {
     EXPECT_STREQ(programDir, "Z:\\");
 }
 
-TEST_F(SettingsTest, WriteIntStoresDecimalTextUnderTheKey) {
+TEST_F(SettingsTest, WriteIntStoresDecimalTextUnderTheKey)
+{
     readStartupSettings(kProgram);
     EXPECT_TRUE(settingsFile->writeInt("system", "win_left", -12));
     EXPECT_TRUE(settingsFile->writeInt("system", "win_top", 300));

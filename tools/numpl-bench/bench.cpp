@@ -74,7 +74,9 @@ void BM_StartGame(benchmark::State& state)
     s.rate();
     state.SetLabel(std::string(p.name) + " Level " + std::to_string(s.level));
 }
-BENCHMARK(BM_StartGame)->DenseRange(0, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartGame)
+    ->DenseRange(0, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_CountSolutions(benchmark::State& state)
 {
@@ -87,7 +89,9 @@ void BM_CountSolutions(benchmark::State& state)
     }
     state.SetLabel(p.name);
 }
-BENCHMARK(BM_CountSolutions)->DenseRange(6, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountSolutions)
+    ->DenseRange(6, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole New command: generator, digging 45 cells, then the game start's rate and count.
 void BM_NewPuzzle(benchmark::State& state)

@@ -16,21 +16,20 @@
 
 namespace {
 
-const char kUsage[] =
-    "usage: numpl-cli rate [FILE]\n"
-    "       numpl-cli generate [--count N] [--reduce R] [--seed S] [--debug]\n"
-    "       numpl-cli --help\n"
-    "\n"
-    "rate      reads puzzles from FILE or standard input, one a line: 81 characters,\n"
-    "          '1' to '9' a digit, '0' or '.' an empty cell; blank lines and lines\n"
-    "          starting with '#' are skipped, characters after the 81st are ignored.\n"
-    "          Prints for each: LEVEL SWEEP NUMS ANSCOUNT SOLUTION81\n"
-    "generate  makes N puzzles (default 1) as the game's New command does, R being the\n"
-    "          ReduceNumber setting (default 45); --debug lifts its limit of 44 as the\n"
-    "          game's debug mode does; --seed S seeds the random sources with S instead\n"
-    "          of the time. Prints for each: PUZZLE81 LEVEL ANSCOUNT\n"
-    "\n"
-    "Exit status: 0 on success, 2 on bad usage or when any input line is no puzzle.\n";
+const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
+                      "       numpl-cli generate [--count N] [--reduce R] [--seed S] [--debug]\n"
+                      "       numpl-cli --help\n"
+                      "\n"
+                      "rate      reads puzzles from FILE or standard input, one a line: 81 characters,\n"
+                      "          '1' to '9' a digit, '0' or '.' an empty cell; blank lines and lines\n"
+                      "          starting with '#' are skipped, characters after the 81st are ignored.\n"
+                      "          Prints for each: LEVEL SWEEP NUMS ANSCOUNT SOLUTION81\n"
+                      "generate  makes N puzzles (default 1) as the game's New command does, R being the\n"
+                      "          ReduceNumber setting (default 45); --debug lifts its limit of 44 as the\n"
+                      "          game's debug mode does; --seed S seeds the random sources with S instead\n"
+                      "          of the time. Prints for each: PUZZLE81 LEVEL ANSCOUNT\n"
+                      "\n"
+                      "Exit status: 0 on success, 2 on bad usage or when any input line is no puzzle.\n";
 
 constexpr int kExitUsage = 2;
 
@@ -135,7 +134,8 @@ int rateCommand(int argc, char** argv)
         if (isBlank(line) || line[0] == '#')
             continue;
         if (!parsePuzzleLine(line, puzzle.grid, error)) {
-            std::fprintf(stderr, "numpl-cli: %s:%ld: not a puzzle: line %s\n", name, lineNumber, error.c_str());
+            std::fprintf(stderr, "numpl-cli: %s:%ld: not a puzzle: line %s\n", name, lineNumber,
+                         error.c_str());
             bad = true;
             continue;
         }
