@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds every tree and runs every test:
 #   native unit tests, the same under AddressSanitizer and UndefinedBehaviorSanitizer,
-#   numpl-cli.exe under Wine against the native tool, and the end-to-end tests of numpl.exe.
+#   numpl-cli.exe under Wine against the native tool, the end-to-end tests of numpl.exe,
+#   a short fuzzing smoke and a small generator stress check.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,5 +53,11 @@ if [ -x scripts/e2e.sh ]; then
     step "end-to-end tests of numpl.exe under Wine"
     scripts/e2e.sh build/win32
 fi
+
+step "fuzz smoke: puzzle file reader, settings read, numpl-cli rate"
+scripts/fuzz.sh
+
+step "generator stress check, 200 seeds, and valgrind"
+scripts/stress.sh 200
 
 step "all tests passed"

@@ -1,0 +1,136 @@
+// The start-up read over the in-memory settings store. The input is lines key=value; the
+// keys are those of numpl.ini, and "exe" is the program's own path. A key without a line
+// is missing from the file.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "fake_view.h"
+#include "fuzz_check.h"
+#include "game/board.h"
+#include "game/settings.h"
+
+namespace {
+
+// The two titles in Shift-JIS, as the game code has them.
+const char kTitle[] = "ZUX\203\151\203\223\203\157\201\133\203\166\203\214\203\103\203\130";
+const char kDebugTitle[] = "ZUX\203\151\203\223\203\157\201\133\203\166\203\214\203\103\203\130 - Debug";
+
+struct NumberKey {
+    const char* name;
+    std::int32_t* value;
+    std::int32_t fallback;
+};
+
+const NumberKey kNumbers[] = {
+    {"win_left", &win_left, 50},          {"win_top", &win_top, 50},
+    {"win_width", &win_width, 420},       {"win_height", &win_height, 500},
+    {"FontSize_Number", &FontSize_Number, 36}, {"FontSize_Memo", &FontSize_Memo, 14},
+};
+
+bool isLeadByte(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC);
+}
+
+const char* sectionOf(const std::string& key) { return key == "password" ? "debug" : "system"; }
+
+// What readText gives for a value: the store's text up to a NUL, cut to 1023 bytes.
+std::string asRead(const std::string& value) {
+    return value.substr(0, std::min(std::strlen(value.c_str()), std::size_t{kSettingsTextSize - 1}));
+}
+
+bool plainDecimal(const std::string& text, std::int32_t& value) {
+    std::size_t start = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    if (text.size() == start || text.size() - start > 9) return false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    value = std::stoi(text);
+    return true;
+}
+
+// A holder of `limit` characters at most, filled from `text` by a cut that may stop one
+// byte early so as not to split a double-byte character.
+void checkCut(const char* what, const char* holder, const std::string& text, std::size_t limit) {
+    const std::size_t length = std::strlen(holder);
+    FUZZ_CHECK(length <= limit, "%s: %zu characters", what, length);
+    FUZZ_CHECK(text.compare(0, length, holder) == 0, "%s '%s' is no beginning of '%s'", what, holder,
+               text.c_str());
+    const std::size_t whole = std::min(text.size(), limit);
+    FUZZ_CHECK(length + 1 >= whole, "%s: %zu of %zu characters kept", what, length, whole);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(bytes), size);
+    std::map<std::string, std::string> keys;
+    for (std::size_t start = 0; start < input.size();) {
+        std::size_t end = input.find('\n', start);
+        if (end == std::string::npos) end = input.size();
+        const std::string line = input.substr(start, end - start);
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos) keys[line.substr(0, equals)] = line.substr(equals + 1);
+        start = end + 1;
+    }
+    const std::string program = keys.count("exe") ? keys["exe"] : "D:\\games\\numpl.exe";
+    keys.erase("exe");
+
+    fakeProfiles.clear();
+    debugMode = 0;
+    // A first read with no file tells where the file is looked for; the store files the
+    // keys under that path.
+    readStartupSettings(program.c_str());
+    const std::string path = settingsFile->path;
+    for (const auto& key : keys) fakeProfiles[path][sectionOf(key.first)][key.first] = key.second;
+    readStartupSettings(program.c_str());
+
+    FUZZ_CHECK(std::strlen(programDir) <= static_cast<std::size_t>(kPathSize), "programDir of %zu",
+               std::strlen(programDir));
+    FUZZ_CHECK(std::strlen(settingsFile->path) < static_cast<std::size_t>(kPathSize), "path of %zu",
+               std::strlen(settingsFile->path));
+    FUZZ_CHECK(path == settingsFile->path, "the path changed between two reads");
+
+    for (const NumberKey& key : kNumbers) {
+        const std::int32_t value = *key.value;
+        FUZZ_CHECK(value >= 0, "%s = %d", key.name, value);
+        auto entry = keys.find(key.name);
+        std::int32_t written;
+        if (entry == keys.end()) {
+            FUZZ_CHECK(value == key.fallback, "missing %s = %d", key.name, value);
+        } else if (plainDecimal(asRead(entry->second), written)) {
+            const std::int32_t expected = written < 0 ? key.fallback : written;
+            FUZZ_CHECK(value == expected, "%s '%s' = %d", key.name, entry->second.c_str(), value);
+        }
+    }
+
+    const std::string face = keys.count("FontFace") ? asRead(keys["FontFace"]) : "";
+    FUZZ_CHECK(fontFace[0] != '\0', "empty fontFace");
+    // Only a value that cuts down to nothing (one half of a double-byte character) may
+    // give the default besides an empty one.
+    const bool nothingLeft = face.empty() || (face.size() == 1 && isLeadByte(face[0]));
+    if (nothingLeft) {
+        FUZZ_CHECK(std::strcmp(fontFace, "Arial Unicode MS") == 0, "fontFace '%s'", fontFace);
+    } else {
+        checkCut("fontFace", fontFace, face, kFontFaceSize - 1);
+    }
+
+    const std::string password = keys.count("password") ? asRead(keys["password"]) : "";
+    FUZZ_CHECK((debugMode != 0) == (password == NUMPL_DEBUG_PASSWORD), "debugMode %d", debugMode);
+    FUZZ_CHECK(std::strcmp(windowTitle, debugMode ? kDebugTitle : kTitle) == 0, "title '%s'",
+               windowTitle);
+
+    const std::string folder = keys.count("DataDir") ? asRead(keys["DataDir"]) : "";
+    FUZZ_CHECK(std::strlen(dataDir) <= static_cast<std::size_t>(kPathSize - 1), "dataDir of %zu",
+               std::strlen(dataDir));
+    const std::size_t programLength = std::strlen(programDir);
+    if (programLength < static_cast<std::size_t>(kPathSize - 1)) {
+        FUZZ_CHECK(std::strncmp(dataDir, programDir, programLength) == 0, "dataDir '%s' not in '%s'",
+                   dataDir, programDir);
+        checkCut("DataDir", dataDir + programLength, folder, kPathSize - 1 - programLength);
+    }
+    return 0;
+}
