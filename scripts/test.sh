@@ -48,6 +48,7 @@ if [ "$native_out" != "$wine_out" ] || [ -z "$native_out" ]; then
     exit 1
 fi
 echo "same output on $(echo "$native_out" | wc -l) puzzles"
+wineserver -w
 
 if [ -x scripts/e2e.sh ]; then
     step "end-to-end tests of numpl.exe under Wine"

@@ -112,7 +112,10 @@ class Rig:
             self._lock_prefix()
             self._ensure_prefix()
             self._start_xvfb()
-            subprocess.run(["wineserver", "-p"], env=self.env, check=True)
+            # A server left by an earlier Wine command refuses -p; wait for it to end.
+            if subprocess.run(["wineserver", "-p"], env=self.env).returncode != 0:
+                subprocess.run(["wineserver", "-w"], env=self.env)
+                subprocess.run(["wineserver", "-p"], env=self.env, check=True)
         except BaseException:
             self.close()
             raise
