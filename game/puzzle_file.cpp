@@ -5,6 +5,7 @@
 
 #include "game/board.h"
 #include "game/settings.h"
+#include "game/shift_jis.h"
 
 namespace {
 
@@ -21,28 +22,6 @@ bool endsLine(char c)
 
 std::int16_t rowValues[9];
 char memoBuffers[9][kMemoMaxChars + 1];
-
-// Shift-JIS lead bytes: the byte after one is part of the same character, even a '\\'.
-bool isLeadByte(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-// The file's name with its extension, after the last drive or folder separator.
-const char* fileNamePart(const char* path)
-{
-    const char* name = path;
-    for (const char* p = path; *p != '\0'; ++p) {
-        if (isLeadByte(static_cast<unsigned char>(*p))) {
-            if (p[1] == '\0')
-                break;
-            ++p;
-        } else if (*p == '\\' || *p == '/' || *p == ':') {
-            name = p + 1;
-        }
-    }
-    return name;
-}
 
 // False when the file could not be made or fully written; a partial file is removed.
 bool writeNewFile(const char* path, const std::string& bytes)

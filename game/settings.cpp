@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/board.h"
+#include "game/shift_jis.h"
 
 #ifndef NUMPL_DEBUG_PASSWORD
 #error "NUMPL_DEBUG_PASSWORD must be defined by the build"
@@ -20,12 +21,6 @@ constexpr std::int32_t kDefaultMemoSize = 14;
 constexpr const char* kDefaultFontFace = "Arial Unicode MS";
 constexpr const char* kTitle = "ZUXナンバープレイス";
 constexpr const char* kDebugTitle = "ZUXナンバープレイス - Debug";
-
-// Shift-JIS lead bytes: the byte after one belongs to the same character, even a '\'.
-bool isLeadByte(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
 
 // Appends at most what fits in a holder of `size` bytes, never half a double-byte character.
 void appendCut(char* holder, std::size_t size, const char* text)
@@ -54,18 +49,7 @@ void copyCut(char* holder, std::size_t size, const char* text)
 // Drive and directory of a path, ending with its last separator.
 void folderOf(const char* path, char* folder, std::size_t size)
 {
-    std::size_t end = 0;
-    for (std::size_t i = 0; path[i] != '\0';) {
-        unsigned char c = static_cast<unsigned char>(path[i]);
-        if (isLeadByte(c) && path[i + 1] != '\0') {
-            i += 2;
-            continue;
-        }
-        ++i;
-        if (c == '\\' || c == '/' || c == ':')
-            end = i;
-    }
-    folder[0] = '\0';
+    std::size_t end = static_cast<std::size_t>(fileNamePart(path) - path);
     if (end + 1 > size)
         end = size - 1;  // a folder this deep cannot be used anyway
     std::memcpy(folder, path, end);
