@@ -112,6 +112,21 @@ void boxRestCell(std::uint8_t byRows, std::int16_t line, std::int16_t t, std::in
     readPair(boxRestTable[line * 3 + segment] + 2 * t, byRows, col, row);
 }
 
+OwnedGrid::OwnedGrid(const char* digits)
+{
+    for (int i = 0; i < 81; ++i) {
+        const char c = digits != nullptr ? digits[i] : '0';
+        const std::int16_t d = c >= '1' && c <= '9' ? static_cast<std::int16_t>(c - '0') : 0;
+        grid.cells[i] = new Cell(static_cast<std::int16_t>(i / 9), static_cast<std::int16_t>(i % 9), d);
+    }
+}
+
+OwnedGrid::~OwnedGrid()
+{
+    for (Cell* cell : grid.cells)
+        delete cell;
+}
+
 std::int32_t countFilled(const Grid& grid)
 {
     std::int32_t n = 0;

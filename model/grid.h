@@ -13,6 +13,17 @@ struct Grid {
     Cell& operator[](int index) const { return *cells[index]; }
 };
 
+// A grid that owns its 81 cells, for the tools and tests that feed the solver: empty, or
+// with the givens of an 81-character text ('1' to '9' a given, anything else empty).
+struct OwnedGrid {
+    Grid grid;
+
+    explicit OwnedGrid(const char* digits = nullptr);
+    ~OwnedGrid();
+    OwnedGrid(const OwnedGrid&) = delete;
+    OwnedGrid& operator=(const OwnedGrid&) = delete;
+};
+
 // 0 rows, 1 columns, 2 boxes.
 using UnitKind = std::int16_t;
 constexpr UnitKind kRows = 0;

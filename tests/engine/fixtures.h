@@ -9,21 +9,11 @@
 // A grid that owns its cells, filled from an 81-character text: '1'-'9' givens,
 // '+' before a digit makes it the player's, '0' or '.' empty.
 struct TestGrid {
-    Grid grid;
+    OwnedGrid owned;
+    Grid& grid = owned.grid;
 
-    TestGrid()
-    {
-        for (int i = 0; i < 81; ++i)
-            grid.cells[i] = new Cell(static_cast<std::int16_t>(i / 9), static_cast<std::int16_t>(i % 9), 0);
-    }
-    explicit TestGrid(const std::string& text) : TestGrid() { load(text); }
-    ~TestGrid()
-    {
-        for (int i = 0; i < 81; ++i)
-            delete grid.cells[i];
-    }
-    TestGrid(const TestGrid&) = delete;
-    TestGrid& operator=(const TestGrid&) = delete;
+    TestGrid() = default;
+    explicit TestGrid(const std::string& text) { load(text); }
 
     void load(const std::string& text)
     {

@@ -11,20 +11,6 @@
 
 namespace {
 
-struct OwnedGrid {
-    Grid grid;
-    OwnedGrid() {
-        for (int i = 0; i < 81; ++i) {
-            grid.cells[i] = new Cell(static_cast<std::int16_t>(i / 9), static_cast<std::int16_t>(i % 9), 0);
-        }
-    }
-    ~OwnedGrid() {
-        for (Cell* cell : grid.cells) delete cell;
-    }
-    OwnedGrid(const OwnedGrid&) = delete;
-    OwnedGrid& operator=(const OwnedGrid&) = delete;
-};
-
 // The file's data as a load puts it into an empty grid; false on a read error.
 bool readInto(const void* bytes, std::size_t size, PuzzleFileData& data, const Grid& grid) {
     std::FILE* file = fmemopen(const_cast<void*>(bytes), size, "rb");

@@ -34,23 +34,6 @@ const Puzzle kStartPuzzles[] = {
     {"no-solution-16", "000100000060000800000900030039000000000000006000000070010000009000002700007054000"},
 };
 
-struct OwnedGrid {
-    Grid grid;
-    explicit OwnedGrid(const char* digits)
-    {
-        for (int i = 0; i < 81; ++i) {
-            const char c = digits[i];
-            grid.cells[i] = new Cell(static_cast<std::int16_t>(i / 9), static_cast<std::int16_t>(i % 9),
-                                     c >= '1' && c <= '9' ? static_cast<std::int16_t>(c - '0') : 0);
-        }
-    }
-    ~OwnedGrid()
-    {
-        for (Cell* c : grid.cells)
-            delete c;
-    }
-};
-
 // What a game start does with a puzzle.
 void rateAndCount(const Grid& grid)
 {

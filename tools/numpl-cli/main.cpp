@@ -33,23 +33,6 @@ const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
 
 constexpr int kExitUsage = 2;
 
-// A grid with cells of its own, for feeding the solver.
-struct OwnedGrid {
-    Grid grid;
-    OwnedGrid()
-    {
-        for (int i = 0; i < 81; ++i)
-            grid.cells[i] = new Cell(static_cast<std::int16_t>(i / 9), static_cast<std::int16_t>(i % 9), 0);
-    }
-    ~OwnedGrid()
-    {
-        for (int i = 0; i < 81; ++i)
-            delete grid.cells[i];
-    }
-    OwnedGrid(const OwnedGrid&) = delete;
-    OwnedGrid& operator=(const OwnedGrid&) = delete;
-};
-
 std::string gridDigits(const Grid& grid)
 {
     std::string text(81, '0');
