@@ -21,8 +21,8 @@ cmake --build "$build" --target numpl-cli -j "$jobs" >/dev/null
 cli=$build/numpl-cli
 checker=$build/stress_check
 if [ ! -x "$checker" ] || [ tests/fuzz/stress_check.cpp -nt "$checker" ] ||
-    [ tests/fuzz/brute_count.h -nt "$checker" ]; then
-    c++ -std=c++17 -O2 -Wall -Wextra -o "$checker" tests/fuzz/stress_check.cpp
+    [ tests/brute_count.h -nt "$checker" ]; then
+    c++ -std=c++17 -O2 -Wall -Wextra -I . -o "$checker" tests/fuzz/stress_check.cpp
 fi
 
 echo "stress: generating $count puzzles, $jobs processes at a time"

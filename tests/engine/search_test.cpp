@@ -1,79 +1,14 @@
 // Solution counting and the first-solution search, checked against a brute-force counter
-// written here from scratch.
+// that shares no code with the engine.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "fixtures.h"
 #include "solver/solver.h"
+#include "tests/brute_count.h"
 
 namespace {
-
-// Plain backtracking over row, column and box masks, counting up to a limit.
-struct BruteForce {
-    int digits[81];
-    int rowUsed[9] = {}, colUsed[9] = {}, boxUsed[9] = {};
-    int solutions = 0;
-    int first[81];
-    bool valid = true;
-
-    explicit BruteForce(const std::string& text)
-    {
-        for (int i = 0; i < 81; ++i) {
-            digits[i] = text[i] >= '1' && text[i] <= '9' ? text[i] - '0' : 0;
-            if (digits[i] == 0)
-                continue;
-            const int bit = 1 << digits[i];
-            if ((rowUsed[i / 9] | colUsed[i % 9] | boxUsed[box(i)]) & bit)
-                valid = false;
-            set(i, digits[i]);
-        }
-    }
-    static int box(int i) { return i / 27 * 3 + i % 9 / 3; }
-    void set(int i, int d)
-    {
-        digits[i] = d;
-        rowUsed[i / 9] ^= 1 << d;
-        colUsed[i % 9] ^= 1 << d;
-        boxUsed[box(i)] ^= 1 << d;
-    }
-    int freeAt(int i) const { return ~(rowUsed[i / 9] | colUsed[i % 9] | boxUsed[box(i)]) & 0x3FE; }
-    void search(int limit)
-    {
-        int best = -1, bestCount = 10;
-        for (int i = 0; i < 81 && bestCount > 0; ++i) {
-            if (digits[i])
-                continue;
-            const int n = __builtin_popcount(freeAt(i));
-            if (n < bestCount) {
-                bestCount = n;
-                best = i;
-            }
-        }
-        if (best < 0) {
-            if (solutions++ == 0)
-                std::copy(digits, digits + 81, first);
-            return;
-        }
-        const int options = freeAt(best);
-        for (int d = 1; d <= 9 && solutions < limit; ++d) {
-            if (!(options & (1 << d)))
-                continue;
-            set(best, d);
-            search(limit);
-            set(best, d);
-            digits[best] = 0;
-        }
-    }
-    bool givensValid() const { return valid; }
-    int count(int limit = 2)
-    {
-        if (!valid)
-            return 0;
-        search(limit);
-        return solutions;
-    }
-};
 
 bool completes(const Grid& solution, const std::string& puzzle)
 {
@@ -135,7 +70,7 @@ TEST(Search, CountsAgreeWithBruteForce)
                 if (puzzle[i] != '0')
                     continue;
                 puzzle[i] = d;
-                if (BruteForce(puzzle).givensValid())
+                if (!BruteCount::givensClash(puzzle.c_str()))
                     break;
                 puzzle[i] = '0';
             }
@@ -146,22 +81,19 @@ TEST(Search, CountsAgreeWithBruteForce)
             for (int k = 0; k < clues; ++k) {
                 const int i = static_cast<int>(rng() % 81);
                 puzzle[i] = static_cast<char>('1' + rng() % 9);
-                if (!BruteForce(puzzle).givensValid())
+                if (BruteCount::givensClash(puzzle.c_str()))
                     puzzle[i] = '0';
             }
         }
         TestGrid g(puzzle);
         Solver counter(g);
         counter.countSolutions();
-        BruteForce brute(puzzle);
-        const int expected = brute.count();
+        BruteCount brute;
+        const int expected = brute.count(puzzle.c_str(), 2, 0);
         ASSERT_EQ(counter.ansCount, expected) << puzzle;
         ++seen[expected];
         if (expected == 1) {
-            std::string only(81, '0');
-            for (int i = 0; i < 81; ++i)
-                only[i] = static_cast<char>('0' + brute.first[i]);
-            EXPECT_EQ(digitsOf(counter.solution), only) << puzzle;
+            EXPECT_EQ(digitsOf(counter.solution), brute.first) << puzzle;
         }
         if (expected >= 1) {
             EXPECT_TRUE(completes(counter.solution, puzzle)) << puzzle;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "brute_count.h"
+#include "tests/brute_count.h"
 #include "fuzz_check.h"
 
 int numpl_cli_main(int argc, char** argv);

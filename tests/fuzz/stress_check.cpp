@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "brute_count.h"
+#include "tests/brute_count.h"
 
 namespace {
 

@@ -22,26 +22,42 @@ struct BruteCount {
 
     // Counts up to `stopAt` solutions of 81 characters '1'-'9', '0' or '.'; -1 when the
     // node cap ran out first.
-    int count(const char* puzzle, int stopAt, long cap) {
+    int count(const char* puzzle, int stopAt, long cap)
+    {
         *this = BruteCount();
         limit = stopAt;
         nodeCap = cap;
-        for (int i = 0; i < 81; ++i) {
-            const char c = puzzle[i];
-            grid[i] = c >= '1' && c <= '9' ? c : '0';
-            if (grid[i] == '0') continue;
-            const std::uint16_t bit = static_cast<std::uint16_t>(1u << (grid[i] - '1'));
-            if ((rows[i / 9] | cols[i % 9] | boxes[boxOf(i)]) & bit) return 0;  // givens clash
-            rows[i / 9] |= bit;
-            cols[i % 9] |= bit;
-            boxes[boxOf(i)] |= bit;
-        }
+        if (!setGivens(puzzle))
+            return 0;
         search();
         return gaveUp ? -1 : found;
     }
 
-    void search() {
-        if (found >= limit || gaveUp) return;
+    // True when two givens share a row, column or box.
+    static bool givensClash(const char* puzzle) { return !BruteCount().setGivens(puzzle); }
+
+    // False when two givens clash.
+    bool setGivens(const char* puzzle)
+    {
+        for (int i = 0; i < 81; ++i) {
+            const char c = puzzle[i];
+            grid[i] = c >= '1' && c <= '9' ? c : '0';
+            if (grid[i] == '0')
+                continue;
+            const std::uint16_t bit = static_cast<std::uint16_t>(1u << (grid[i] - '1'));
+            if ((rows[i / 9] | cols[i % 9] | boxes[boxOf(i)]) & bit)
+                return false;
+            rows[i / 9] |= bit;
+            cols[i % 9] |= bit;
+            boxes[boxOf(i)] |= bit;
+        }
+        return true;
+    }
+
+    void search()
+    {
+        if (found >= limit || gaveUp)
+            return;
         if (nodeCap != 0 && ++nodes > nodeCap) {
             gaveUp = true;
             return;
@@ -50,7 +66,8 @@ struct BruteCount {
         int bestChoices = 10;
         std::uint16_t bestFree = 0;
         for (int i = 0; i < 81; ++i) {
-            if (grid[i] != '0') continue;
+            if (grid[i] != '0')
+                continue;
             const std::uint16_t free =
                 static_cast<std::uint16_t>(~(rows[i / 9] | cols[i % 9] | boxes[boxOf(i)]) & 0x1FF);
             const int choices = __builtin_popcount(free);
@@ -58,7 +75,8 @@ struct BruteCount {
                 best = i;
                 bestChoices = choices;
                 bestFree = free;
-                if (choices <= 1) break;
+                if (choices <= 1)
+                    break;
             }
         }
         if (best < 0) {
@@ -70,7 +88,8 @@ struct BruteCount {
         }
         for (int d = 0; d < 9; ++d) {
             const std::uint16_t bit = static_cast<std::uint16_t>(1u << d);
-            if (!(bestFree & bit)) continue;
+            if (!(bestFree & bit))
+                continue;
             grid[best] = static_cast<char>('1' + d);
             rows[best / 9] |= bit;
             cols[best % 9] |= bit;
@@ -80,7 +99,8 @@ struct BruteCount {
             cols[best % 9] &= static_cast<std::uint16_t>(~bit);
             boxes[boxOf(best)] &= static_cast<std::uint16_t>(~bit);
             grid[best] = '0';
-            if (found >= limit || gaveUp) return;
+            if (found >= limit || gaveUp)
+                return;
         }
     }
 };
