@@ -100,6 +100,22 @@ INT_PTR onDialogCommand(HWND dialog, WPARAM wParam)
     return TRUE;
 }
 
+// What the open and the save dialog share: the first filter selected, the start folder
+// dataDir, no default extension.
+OPENFILENAMEA fileRequest(WindowHandle owner, const char* filter, char (&name)[kPathSize], const char* title)
+{
+    OPENFILENAMEA request = {};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = static_cast<HWND>(owner);
+    request.lpstrFilter = filter;
+    request.nFilterIndex = 1;
+    request.lpstrFile = name;
+    request.nMaxFile = sizeof name;
+    request.lpstrInitialDir = dataDir;
+    request.lpstrTitle = title;
+    return request;
+}
+
 }  // namespace
 
 INT_PTR CALLBACK helpDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -135,15 +151,7 @@ void showAbout(WindowHandle owner)
 const char* chooseOpenFile(WindowHandle owner)
 {
     static const char filter[] = "Sudoku files (*.csv; *.dat)\0*.csv;*.dat\0All files(*.*)\0*.*\0";
-    OPENFILENAMEA request = {};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = static_cast<HWND>(owner);
-    request.lpstrFilter = filter;
-    request.nFilterIndex = 1;
-    request.lpstrFile = openFileName;
-    request.nMaxFile = sizeof openFileName;
-    request.lpstrInitialDir = dataDir;
-    request.lpstrTitle = "Open Sudoku File";
+    OPENFILENAMEA request = fileRequest(owner, filter, openFileName, "Open Sudoku File");
     request.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     return GetOpenFileNameA(&request) ? openFileName : nullptr;
 }
@@ -152,15 +160,7 @@ const char* chooseSaveFile(WindowHandle owner, std::int32_t level)
 {
     static const char filter[] = "Sudoku files (*.csv)\0*.csv\0All files(*.*)\0*.*\0";
     std::snprintf(saveFileName, sizeof saveFileName, "L%02d-01.csv", static_cast<int>(level));
-    OPENFILENAMEA request = {};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = static_cast<HWND>(owner);
-    request.lpstrFilter = filter;
-    request.nFilterIndex = 1;
-    request.lpstrFile = saveFileName;
-    request.nMaxFile = sizeof saveFileName;
-    request.lpstrInitialDir = dataDir;
-    request.lpstrTitle = "Save Sudoku File";
+    OPENFILENAMEA request = fileRequest(owner, filter, saveFileName, "Save Sudoku File");
     // No must-exist flag: saving is mostly to a new name.
     request.Flags = OFN_OVERWRITEPROMPT;
     return GetSaveFileNameA(&request) ? saveFileName : nullptr;

@@ -95,7 +95,7 @@ void onSize(WPARAM wParam, LPARAM lParam)
 
 void onClose(HWND window)
 {
-    if (MessageBoxA(nullptr, "本当に終了しますか？", windowTitle, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (showMessage("本当に終了しますか？", kBoxConfirm) != kAnswerYes)
         return;
     // A second close request answered while this box was up has closed already.
     if (board == nullptr)
@@ -129,6 +129,25 @@ void onCommandMessage(HWND window, WPARAM wParam)
     onCommand(window, id, boardTouched);
     if (longWork)
         SetCursor(previous);
+}
+
+// The menu item's whole state is replaced.
+void setMenuState(HWND window, int id, UINT state)
+{
+    MENUITEMINFOA item = {};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_STATE;
+    item.fState = state;
+    SetMenuItemInfoA(GetMenu(window), id, FALSE, &item);
+}
+
+// Sets and clears the named bits of a toolbar button's state, keeping the others.
+void changeButtonState(int id, LRESULT set, LRESULT clear)
+{
+    const LRESULT state = SendMessageA(toolBar, TB_GETSTATE, id, 0);
+    if (state == -1)
+        return;
+    SendMessageA(toolBar, TB_SETSTATE, id, MAKELPARAM((state | set) & ~clear, 0));
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -178,33 +197,21 @@ std::intptr_t printStatus(std::int32_t pane, const char* format, ...)
 
 void setChecked(WindowHandle window, int id, bool on)
 {
-    MENUITEMINFOA item = {};
-    item.cbSize = sizeof item;
-    item.fMask = MIIM_STATE;
-    item.fState = on ? MFS_CHECKED : MFS_UNCHECKED;
-    SetMenuItemInfoA(GetMenu(static_cast<HWND>(window)), id, FALSE, &item);
-    LRESULT state = SendMessageA(toolBar, TB_GETSTATE, id, 0);
-    if (state == -1)
-        return;
-    state = on ? (state | TBSTATE_CHECKED | TBSTATE_PRESSED) : (state & ~(TBSTATE_CHECKED | TBSTATE_PRESSED));
-    SendMessageA(toolBar, TB_SETSTATE, id, MAKELPARAM(state, 0));
+    setMenuState(static_cast<HWND>(window), id, on ? MFS_CHECKED : MFS_UNCHECKED);
+    const LRESULT bits = TBSTATE_CHECKED | TBSTATE_PRESSED;
+    changeButtonState(id, on ? bits : 0, on ? 0 : bits);
 }
 
 bool toggleCheck(WindowHandle window, int id)
 {
-    HMENU menu = GetMenu(static_cast<HWND>(window));
+    // The menu item decides; the button's checked bit is left as it is.
     MENUITEMINFOA item = {};
     item.cbSize = sizeof item;
     item.fMask = MIIM_STATE;
-    GetMenuItemInfoA(menu, id, FALSE, &item);
-    bool nowChecked = (item.fState & MFS_CHECKED) == 0;
-    item.fState = nowChecked ? MFS_CHECKED : MFS_UNCHECKED;
-    SetMenuItemInfoA(menu, id, FALSE, &item);
-    LRESULT state = SendMessageA(toolBar, TB_GETSTATE, id, 0);
-    if (state != -1) {
-        state = nowChecked ? (state | TBSTATE_PRESSED) : (state & ~TBSTATE_PRESSED);
-        SendMessageA(toolBar, TB_SETSTATE, id, MAKELPARAM(state, 0));
-    }
+    GetMenuItemInfoA(GetMenu(static_cast<HWND>(window)), id, FALSE, &item);
+    const bool nowChecked = (item.fState & MFS_CHECKED) == 0;
+    setMenuState(static_cast<HWND>(window), id, nowChecked ? MFS_CHECKED : MFS_UNCHECKED);
+    changeButtonState(id, nowChecked ? TBSTATE_PRESSED : 0, nowChecked ? 0 : TBSTATE_PRESSED);
     return nowChecked;
 }
 
