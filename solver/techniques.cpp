@@ -17,29 +17,6 @@ void removeDigits(Cell& cell, DigitSet digits)
     cell.candidates_ = static_cast<DigitSet>(cell.candidates_ ^ (cell.candidates_ & digits));
 }
 
-bool subsetRuns(const Grid& grid, const std::uint8_t* unit, std::int16_t size);
-
-}  // namespace
-
-std::int16_t Solver::nakedSingles(const Grid& grid)
-{
-    std::int16_t count = 0;
-    for (int i = 0; i < 81; ++i) {
-        Cell& cell = *grid.cells[i];
-        if (bitCount(cell.candidates_) == 1) {
-            // Peers are not narrowed here, so two cells of a unit may both take the same
-            // digit; the searches catch that through isConsistent and isSolved.
-            place(cell, digitOf(static_cast<std::int16_t>(cell.candidates_)));
-            ++count;
-        }
-        if (cell.valueBit != 0)
-            cell.candidates_ = 0;
-    }
-    return count;
-}
-
-namespace {
-
 // One unit's walk for naked subsets of one size. Returns whether anything was eliminated.
 bool subsetRuns(const Grid& grid, const std::uint8_t* unit, std::int16_t size)
 {
@@ -70,7 +47,33 @@ bool subsetRuns(const Grid& grid, const std::uint8_t* unit, std::int16_t size)
     return changed;
 }
 
+// How many cells of the unit have each number of candidates.
+void countBySize(const Grid& grid, const std::uint8_t* unit, int (&cellsOfSize)[10])
+{
+    for (int& n : cellsOfSize)
+        n = 0;
+    for (int k = 0; k < 9; ++k)
+        ++cellsOfSize[bitCount(grid.cells[unit[k]]->candidates_)];
+}
+
 }  // namespace
+
+std::int16_t Solver::nakedSingles(const Grid& grid)
+{
+    std::int16_t count = 0;
+    for (int i = 0; i < 81; ++i) {
+        Cell& cell = *grid.cells[i];
+        if (bitCount(cell.candidates_) == 1) {
+            // Peers are not narrowed here, so two cells of a unit may both take the same
+            // digit; the searches catch that through isConsistent and isSolved.
+            place(cell, digitOf(static_cast<std::int16_t>(cell.candidates_)));
+            ++count;
+        }
+        if (cell.valueBit != 0)
+            cell.candidates_ = 0;
+    }
+    return count;
+}
 
 void Solver::nakedSubsets(const Grid& grid, UnitKind kind, std::int16_t size)
 {
@@ -142,18 +145,11 @@ std::int16_t Solver::subsetsAndHiddenSingles(const Grid& grid, UnitKind kind)
     // `size` cells of that many candidates cannot eliminate anything, so it is skipped.
     for (int u = 0; u < 9; ++u) {
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        int cellsOfSize[10] = {};
-        for (int k = 0; k < 9; ++k)
-            ++cellsOfSize[bitCount(grid.cells[unit[k]]->candidates_)];
+        int cellsOfSize[10];
+        countBySize(grid, unit, cellsOfSize);
         for (std::int16_t size = 2; size <= 5; ++size) {
-            if (cellsOfSize[size] < size)
-                continue;
-            if (subsetRuns(grid, unit, size)) {
-                for (int& n : cellsOfSize)
-                    n = 0;
-                for (int k = 0; k < 9; ++k)
-                    ++cellsOfSize[bitCount(grid.cells[unit[k]]->candidates_)];
-            }
+            if (cellsOfSize[size] >= size && subsetRuns(grid, unit, size))
+                countBySize(grid, unit, cellsOfSize);
         }
     }
     return hiddenSingles(grid, kind);
