@@ -37,6 +37,8 @@ MF_CHECKED = 0x8
 TBSTATE_CHECKED, TBSTATE_PRESSED = 1, 2
 
 TITLE = "ZUXナンバープレイス"
+OPEN_CAPTION = "Open Sudoku File"
+SAVE_CAPTION = "Save Sudoku File"
 DEBUG_TITLE = "ZUXナンバープレイス - Debug"
 CLOSE_QUESTION = "本当に終了しますか？"
 
@@ -466,6 +468,23 @@ class Game:
 
     def dialog_command(self, dialog, item_id):
         self.call("dlg_cmd", dialog, item_id)
+
+    def file_dialog(self, command_id):
+        """Posts Load or Save and waits for its file dialog."""
+        self.command_nowait(command_id)
+        return self.wait_dialog(OPEN_CAPTION if command_id == IDM_LOAD else SAVE_CAPTION)
+
+    def submit_file(self, dialog, name):
+        """Types the name into the file dialog and presses its default button."""
+        self.file_name(dialog, name)
+        self.dialog_command(dialog, IDOK)
+
+    def choose_file(self, command_id, name):
+        """Load or Save of a name, up to the closed dialog and an idle game."""
+        dialog = self.file_dialog(command_id)
+        self.submit_file(dialog, name)
+        self.wait_gone(dialog)
+        self.idle()
 
     def dialog_key(self, dialog, key):
         self.call("dlg_key", dialog, key)

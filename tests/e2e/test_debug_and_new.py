@@ -45,8 +45,7 @@ class NewAndDebugTest(GameTestCase):
         game.answer(box, IDOK)
         self.assertEqual(game.cell_ink(0, 1), "empty")
 
-        game.command_nowait(IDM_LOAD)
-        dialog = game.wait_dialog("Open Sudoku File")
+        dialog = game.file_dialog(IDM_LOAD)
         game.dialog_command(dialog, IDCANCEL)
         game.wait_gone(dialog)
         folder = "Z:" + game.dir.replace("/", "\\") + "\\puzzles"

@@ -9,10 +9,8 @@ import shutil
 import unittest
 
 import puzzles
-from harness import IDCANCEL, IDM_CLEAR, IDM_LOAD, IDM_MODE, IDM_SAVE, IDOK, IDYES, GameTestCase, rig
+from harness import IDCANCEL, IDM_CLEAR, IDM_LOAD, IDM_MODE, IDM_SAVE, IDOK, IDYES, SAVE_CAPTION, GameTestCase, rig
 
-OPEN_CAPTION = "Open Sudoku File"
-SAVE_CAPTION = "Save Sudoku File"
 CLEAR_QUESTION = "本当にデータ消去しますか？"
 CANNOT_READ = "ファイルを読み込めませんでした"
 CANNOT_SAVE = "ファイルを保存できませんでした"
@@ -30,20 +28,10 @@ class FileTest(GameTestCase):
     # ---- dialogs
 
     def save_as(self, game, name, proposed=None):
-        game.command_nowait(IDM_SAVE)
-        dialog = game.wait_dialog(SAVE_CAPTION)
+        dialog = game.file_dialog(IDM_SAVE)
         if proposed is not None:
             self.assertEqual(game.file_name(dialog), proposed)
-        game.file_name(dialog, name)
-        game.dialog_command(dialog, IDOK)
-        game.wait_gone(dialog)
-        game.idle()
-
-    def load(self, game, name):
-        game.command_nowait(IDM_LOAD)
-        dialog = game.wait_dialog(OPEN_CAPTION)
-        game.file_name(dialog, name)
-        game.dialog_command(dialog, IDOK)
+        game.submit_file(dialog, name)
         game.wait_gone(dialog)
         game.idle()
 
@@ -105,7 +93,7 @@ class FileTest(GameTestCase):
         self.assertEqual(self.saved(game), EMPTY_FILE)
         self.assertEqual(game.cell_ink(0, 0), "empty")
 
-        self.load(game, "game.csv")
+        game.choose_file(IDM_LOAD, "game.csv")
         self.assertNoBox(game)
         self.assertEqual(game.status(0), "[Game:レベル3]")
         self.assertEqual(game.status(1), "game.csv")
@@ -121,10 +109,8 @@ class FileTest(GameTestCase):
         # Saving over the file, after the dialog's question, replaces it whole
         # and leaves nothing else behind.
         game.type_in_cell(0, 2, "3", "ret")
-        game.command_nowait(IDM_SAVE)
-        dialog = game.wait_dialog(SAVE_CAPTION)
-        game.file_name(dialog, "game.csv")
-        game.dialog_command(dialog, IDOK)
+        dialog = game.file_dialog(IDM_SAVE)
+        game.submit_file(dialog, "game.csv")
         question = game.wait_box()
         self.assertEqual((question.caption, question.buttons), (SAVE_CAPTION, (IDYES, 7)))
         game.answer(question, IDYES)
@@ -170,7 +156,7 @@ class FileTest(GameTestCase):
             "",
         ])
         self.write(game, "commented.txt", commented)
-        self.load(game, "commented.txt")
+        game.choose_file(IDM_LOAD, "commented.txt")
         self.assertNoBox(game)
         self.assertEqual(game.status(0), "[Game:レベル1]")
         self.assertEqual(game.status(1), "commented.txt")
@@ -186,7 +172,7 @@ class FileTest(GameTestCase):
         # cell had, every other memo goes.
         self.write(game, "nomemo.csv", "\r\n".join(puzzles.puzzle_file(
             puzzles.LEVEL3, "6" + "0" * 80).split("\r\n")[:9]) + "\r\n")
-        self.load(game, "nomemo.csv")
+        game.choose_file(IDM_LOAD, "nomemo.csv")
         self.assertNoBox(game)
         self.assertEqual(game.status(0), "[Game:レベル3]")
         self.assertEqual(game.status(1), "nomemo.csv")
@@ -195,10 +181,8 @@ class FileTest(GameTestCase):
         # Several solutions: refused, Edit mode, yet digits and memos are in.
         several = puzzles.puzzle_file(puzzles.MULTIPLE, memos={(5, 5): "34"})
         self.write(game, "several.csv", several)
-        game.command_nowait(IDM_LOAD)
-        dialog = game.wait_dialog(OPEN_CAPTION)
-        game.file_name(dialog, "several.csv")
-        game.dialog_command(dialog, IDOK)
+        dialog = game.file_dialog(IDM_LOAD)
+        game.submit_file(dialog, "several.csv")
         self.answer_ok(game, SEVERAL_SOLUTIONS)
         self.assertEqual(game.status(0), "[Edit]")
         self.assertEqual(game.status(1), "several.csv")
@@ -210,10 +194,8 @@ class FileTest(GameTestCase):
         before = self.saved(game)
         self.assertNotEqual(before, several)
         self.write(game, "eight.csv", "\r\n".join(EMPTY_FILE.replace("0", "1").split("\r\n")[:8]) + "\r\n")
-        game.command_nowait(IDM_LOAD)
-        dialog = game.wait_dialog(OPEN_CAPTION)
-        game.file_name(dialog, "eight.csv")
-        game.dialog_command(dialog, IDOK)
+        dialog = game.file_dialog(IDM_LOAD)
+        game.submit_file(dialog, "eight.csv")
         self.answer_ok(game, BAD_FORMAT)
         self.assertEqual(game.status(0), "[Edit]")
         self.assertEqual(game.status(1), "several.csv")
@@ -224,35 +206,30 @@ class FileTest(GameTestCase):
     def test_file_that_cannot_be_read_or_written(self):
         game = self.start_game()
         self.write(game, "level3.csv", puzzles.puzzle_file(puzzles.LEVEL3))
-        self.load(game, "level3.csv")
+        game.choose_file(IDM_LOAD, "level3.csv")
         self.assertEqual(game.status(0), "[Game:レベル3]")
         game.type_in_cell(0, 0, "6", "ret")
         before = self.saved(game)
 
         # The open dialog sees a file, but reading it fails at once.
         os.symlink("/proc/self/mem", os.path.join(game.dir, "unreadable.csv"))
-        game.command_nowait(IDM_LOAD)
-        dialog = game.wait_dialog(OPEN_CAPTION)
-        game.file_name(dialog, "unreadable.csv")
-        game.dialog_command(dialog, IDOK)
+        dialog = game.file_dialog(IDM_LOAD)
+        game.submit_file(dialog, "unreadable.csv")
         self.answer_ok(game, CANNOT_READ)
         self.assertEqual(game.status(0), "[Game:レベル3]")
         self.assertEqual(game.status(1), "level3.csv")
         self.assertEqual(self.saved(game), before)
 
         # A folder that does not exist: the dialog passes the name on.
-        game.command_nowait(IDM_SAVE)
-        dialog = game.wait_dialog(SAVE_CAPTION)
-        game.file_name(dialog, "missing\\game.csv")
-        game.dialog_command(dialog, IDOK)
+        dialog = game.file_dialog(IDM_SAVE)
+        game.submit_file(dialog, "missing\\game.csv")
         self.answer_ok(game, CANNOT_SAVE)
         self.assertFalse(os.path.exists(os.path.join(game.dir, "missing")))
         self.assertEqual(game.status(1), "level3.csv")
 
     def test_proposed_names_follow_the_level(self):
         game = self.start_game()
-        game.command_nowait(IDM_SAVE)
-        dialog = game.wait_dialog(SAVE_CAPTION)
+        dialog = game.file_dialog(IDM_SAVE)
         self.assertEqual(game.file_name(dialog), "L00-01.csv")
         game.dialog_command(dialog, IDCANCEL)
         game.wait_gone(dialog)
@@ -261,8 +238,7 @@ class FileTest(GameTestCase):
         game.command(IDM_MODE)
         self.assertEqual(game.status(0), "[Game:レベル10]")
         self.assertEqual(game.status(2), "Level10の問題です")
-        game.command_nowait(IDM_SAVE)
-        dialog = game.wait_dialog(SAVE_CAPTION)
+        dialog = game.file_dialog(IDM_SAVE)
         self.assertEqual(game.file_name(dialog), "L10-01.csv")
         game.dialog_command(dialog, IDCANCEL)
         game.wait_gone(dialog)
@@ -281,13 +257,11 @@ class FileTest(GameTestCase):
             name = os.path.basename(path)
             level = int(re.match(r"L(\d\d)-", name).group(1))
             with self.subTest(name=name):
-                game.command_nowait(IDM_LOAD)
-                dialog = game.wait_dialog(OPEN_CAPTION)
+                dialog = game.file_dialog(IDM_LOAD)
                 # The dialog offers the file chosen last.
                 self.assertTrue(game.file_name(dialog).endswith(last))
                 # A bare name is looked up in the folder the dialog starts in.
-                game.file_name(dialog, name)
-                game.dialog_command(dialog, IDOK)
+                game.submit_file(dialog, name)
                 game.wait_gone(dialog)
                 game.idle()
                 self.assertNoBox(game)
@@ -303,7 +277,7 @@ class FileTest(GameTestCase):
         os.mkdir(os.path.join(game.dir, "puzzles"))
         shutil.copy(samples[0], os.path.join(game.dir, "puzzles"))
         name = os.path.basename(samples[0])
-        self.load(game, name)
+        game.choose_file(IDM_LOAD, name)
         self.assertNoBox(game)
         self.assertEqual(game.status(1), name)
         self.assertEqual(game.status(0), "[Game:レベル%d]" % int(name[1:3]))

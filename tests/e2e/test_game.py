@@ -179,12 +179,7 @@ class GameModeTest(GameTestCase):
         almost = "0" + puzzles.LEVEL1_SOLUTION[1:]
         with open(os.path.join(game.dir, "almost.csv"), "w", newline="") as f:
             f.write(puzzles.puzzle_file(almost))
-        game.command_nowait(IDM_LOAD)
-        dialog = game.wait_dialog("Open Sudoku File")
-        game.file_name(dialog, "almost.csv")
-        game.dialog_command(dialog, IDOK)
-        game.wait_gone(dialog)
-        game.idle()
+        game.choose_file(IDM_LOAD, "almost.csv")
         self.assertNoBox(game)
         self.assertEqual(game.status(0), "[Game:レベル1]")
         self.assertEqual(game.status(1), "almost.csv")
