@@ -115,7 +115,8 @@ const char* SettingsFile::readText(const char* section, const char* key) const
 
 std::int32_t SettingsFile::readInt(const char* section, const char* key) const
 {
-    char text[64];
+    // As long as any text read: a zero-padded number is still a decimal number.
+    char text[kSettingsTextSize];
     readProfileText(path, section, key, "-1", text, sizeof text);
     return parseDecimal(text);
 }

@@ -81,11 +81,16 @@ TEST_F(SettingsTest, ReadIntTakesDecimalsAndMissingKeysReadMinusOne)
     set("game", "b", "-7");
     set("game", "c", "12abc");
     set("game", "d", "99999999999");
+    // Zero-padded numbers longer than a number's width still read whole.
+    set("game", "e", std::string(100, '0') + "44");
+    set("game", "f", "-" + std::string(100, '0') + "7");
     readStartupSettings(kProgram);
     EXPECT_EQ(settingsFile->readInt("game", "a"), 44);
     EXPECT_EQ(settingsFile->readInt("game", "b"), -7);
     EXPECT_EQ(settingsFile->readInt("game", "c"), 12);
     EXPECT_EQ(settingsFile->readInt("game", "d"), 2147483647);
+    EXPECT_EQ(settingsFile->readInt("game", "e"), 44);
+    EXPECT_EQ(settingsFile->readInt("game", "f"), -7);
     EXPECT_EQ(settingsFile->readInt("game", "ReduceNumber"), -1);
     EXPECT_EQ(settingsFile->readInt("nosection", "a"), -1);
 }
