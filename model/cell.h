@@ -11,7 +11,7 @@ constexpr int kMemoSize = 20;     // memo holder, NUL included
 constexpr int kMemoMaxChars = 9;  // what every writer of a memo keeps
 
 // Number of set bits, by pairwise sums of ever wider bit fields.
-inline std::int32_t bitCount(std::int32_t value)
+constexpr std::int32_t bitCount(std::int32_t value)
 {
     std::uint32_t v = static_cast<std::uint32_t>(value);
     v = v - ((v >> 1) & 0x55555555u);

@@ -12,6 +12,22 @@ struct UniqueTally {
 };
 UniqueTally uniqueTally = {0, 0};
 
+// Sizes of all digit sets, looked up in the hot loops instead of counted.
+struct SetSizes {
+    std::uint8_t of[kAllDigits + 1];
+    constexpr SetSizes() : of()
+    {
+        for (int s = 0; s <= kAllDigits; ++s)
+            of[s] = static_cast<std::uint8_t>(bitCount(s));
+    }
+};
+constexpr SetSizes kSetSizes;
+
+inline std::int32_t setSize(DigitSet set)
+{
+    return set <= kAllDigits ? kSetSizes.of[set] : bitCount(set);
+}
+
 void removeDigits(Cell& cell, DigitSet digits)
 {
     cell.candidates_ = static_cast<DigitSet>(cell.candidates_ ^ (cell.candidates_ & digits));
@@ -25,7 +41,7 @@ bool subsetRuns(const Grid& grid, const std::uint8_t* unit, std::int16_t size)
     std::int16_t n = 0;
     for (int k = 0; k < 9; ++k) {
         const DigitSet x = grid.cells[unit[k]]->candidates_;
-        if (bitCount(x) != size)
+        if (setSize(x) != size)
             continue;
         if (n >= 1 && x == run) {
             if (n >= size - 1) {
@@ -53,7 +69,7 @@ void countBySize(const Grid& grid, const std::uint8_t* unit, int (&cellsOfSize)[
     for (int& n : cellsOfSize)
         n = 0;
     for (int k = 0; k < 9; ++k)
-        ++cellsOfSize[bitCount(grid.cells[unit[k]]->candidates_)];
+        ++cellsOfSize[setSize(grid.cells[unit[k]]->candidates_)];
 }
 
 }  // namespace
@@ -63,7 +79,8 @@ std::int16_t Solver::nakedSingles(const Grid& grid)
     std::int16_t count = 0;
     for (int i = 0; i < 81; ++i) {
         Cell& cell = *grid.cells[i];
-        if (bitCount(cell.candidates_) == 1) {
+        const DigitSet set = cell.candidates_;
+        if (set != 0 && (set & (set - 1)) == 0) {  // exactly one digit
             // Peers are not narrowed here, so two cells of a unit may both take the same
             // digit; the searches catch that through isConsistent and isSolved.
             place(cell, digitOf(static_cast<std::int16_t>(cell.candidates_)));
@@ -117,15 +134,27 @@ std::int16_t Solver::hiddenSingles(const Grid& grid, UnitKind kind)
     std::int16_t count = 0;
     for (std::int16_t u = 0; u < 9; ++u) {
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        std::uint8_t first = 1;
-        std::int16_t found = -1;
+        // tallyUnique over the unit's empty cells, of which only the last answer counts:
+        // the masks are kept here and the answer is taken once.
+        DigitSet once = 0;
+        DigitSet more = 0;
+        bool anyEmpty = false;
         for (int k = 0; k < 9; ++k) {
             const Cell& cell = *grid.cells[unit[k]];
             if (cell.valueBit == 0) {
-                found = tallyUnique(first, static_cast<std::int16_t>(cell.candidates_));
-                first = 0;
+                const DigitSet set = static_cast<DigitSet>(cell.candidates_ & kAllDigits);
+                more = static_cast<DigitSet>(more | (once & set));
+                once = static_cast<DigitSet>(once | set);
+                anyEmpty = true;
             }
         }
+        if (!anyEmpty)
+            continue;
+        uniqueTally.once = once;
+        uniqueTally.more = more;
+        const DigitSet exactlyOnce = static_cast<DigitSet>(once & ~more);
+        const std::int16_t found =
+            bitCount(exactlyOnce) == 1 ? digitOf(static_cast<std::int16_t>(exactlyOnce)) : -1;
         if (found > 0) {
             std::int16_t col = 0;
             std::int16_t row = 0;
