@@ -6,43 +6,57 @@ constexpr std::int16_t kMaxDepth = 89;
 constexpr int kMaxSweeps = 9;
 constexpr int kMaxFruitless = 2;
 
-// An empty cell without candidates, or a digit twice in a unit. Logic only removes
-// candidates and adds digits, so neither can go away before the next undo: the sweeps
-// cannot solve the grid any more, and the searches reject it through isConsistent. (At
-// the top of rate, which branches without that check, such a grid still ends at Level 4
-// without a solution, whatever further sweeps would have done.)
-bool contradictionStays(const Grid& grid)
-{
-    for (int i = 0; i < 81; ++i) {
-        const Cell& cell = *grid.cells[i];
-        if (cell.valueBit == 0 && cell.candidates_ == 0)
-            return true;
+// A grid that logic can no longer change or solve, seen after a sweep: an empty cell
+// without candidates or a digit twice in a unit (logic only removes candidates and adds
+// digits, so neither goes away before the next undo), or a sweep that changed nothing
+// (the next ones would repeat it). The searches reject the first kind through
+// isConsistent; at the top of rate, which branches without that check, such a grid still
+// ends at Level 4 without a solution, whatever further sweeps would have done.
+struct SweepWatch {
+    DigitSet candidates[81];
+    std::uint32_t placed;
+
+    void take(const Grid& grid, std::uint32_t placedNow)
+    {
+        for (int i = 0; i < 81; ++i)
+            candidates[i] = grid.cells[i]->candidates_;
+        placed = placedNow;
     }
-    for (UnitKind kind = 0; kind < 3; ++kind) {
-        for (int u = 0; u < 9; ++u) {
-            const std::uint8_t* unit = unitIndexes.unit[kind][u];
-            DigitSet placed = 0;
-            for (int k = 0; k < 9; ++k) {
-                const DigitSet bit = grid.cells[unit[k]]->valueBit;
-                if (bit & placed)
-                    return true;
-                placed = static_cast<DigitSet>(placed | bit);
+
+    // Also takes the grid as it is now for the next sweep.
+    bool settled(const Grid& grid, std::uint32_t placedNow)
+    {
+        bool same = placedNow == placed;
+        bool deadCell = false;
+        for (int i = 0; i < 81; ++i) {
+            const Cell& cell = *grid.cells[i];
+            same = same && cell.candidates_ == candidates[i];
+            deadCell = deadCell || (cell.valueBit == 0 && cell.candidates_ == 0);
+            candidates[i] = cell.candidates_;
+        }
+        // Only a new digit can make a unit hold one twice.
+        const bool newDigits = placedNow != placed;
+        placed = placedNow;
+        return same || deadCell || (newDigits && digitTwiceInAUnit(grid));
+    }
+
+    static bool digitTwiceInAUnit(const Grid& grid)
+    {
+        for (UnitKind kind = 0; kind < 3; ++kind) {
+            for (int u = 0; u < 9; ++u) {
+                const std::uint8_t* unit = unitIndexes.unit[kind][u];
+                DigitSet placedInUnit = 0;
+                for (int k = 0; k < 9; ++k) {
+                    const DigitSet bit = grid.cells[unit[k]]->valueBit;
+                    if (bit & placedInUnit)
+                        return true;
+                    placedInUnit = static_cast<DigitSet>(placedInUnit | bit);
+                }
             }
         }
-    }
-    return false;
-}
-
-bool unchangedSince(const Grid& grid, const DigitSet (&before)[81], std::uint32_t placedBefore,
-                    const PlacementStack& placements)
-{
-    if (placements.size() != placedBefore)
         return false;
-    for (int i = 0; i < 81; ++i)
-        if (grid.cells[i]->candidates_ != before[i])
-            return false;
-    return true;
-}
+    }
+};
 }  // namespace
 
 std::int16_t Solver::logicSweep(const Grid& grid)
@@ -50,8 +64,11 @@ std::int16_t Solver::logicSweep(const Grid& grid)
     std::int16_t sum = 0;
     for (UnitKind kind = 0; kind < 3; ++kind) {
         eliminatePlaced(grid, kind);
-        sum = static_cast<std::int16_t>(sum + nakedSingles(grid));
-        eliminatePlaced(grid, kind);
+        const std::int16_t singles = nakedSingles(grid);
+        sum = static_cast<std::int16_t>(sum + singles);
+        // Without a new digit the second pass would remove nothing the first did not.
+        if (singles != 0)
+            eliminatePlaced(grid, kind);
         sum = static_cast<std::int16_t>(sum + subsetsAndHiddenSingles(grid, kind));
     }
     sum = static_cast<std::int16_t>(sum + nakedSingles(grid));
@@ -63,11 +80,9 @@ std::int16_t Solver::logicSweep(const Grid& grid)
 bool Solver::runLogic()
 {
     int fruitless = 0;
-    DigitSet before[81];
+    SweepWatch watch;
+    watch.take(work, placements.size());
     for (std::int16_t r = 0; r < kMaxSweeps; ++r) {
-        const std::uint32_t placedBefore = placements.size();
-        for (int i = 0; i < 81; ++i)
-            before[i] = work.cells[i]->candidates_;
         const std::int16_t n = logicSweep(work);
         fruitless = n == 0 ? fruitless + 1 : 0;
         if (fruitless > kMaxFruitless)
@@ -80,10 +95,9 @@ bool Solver::runLogic()
         // that logic completes lags one sweep behind.
         if (level < 3)
             level = r == 0 ? 1 : (r == 1 ? 2 : 3);
-        // A grid that cannot be solved any more, or a sweep that changed nothing (the next
-        // ones would repeat it), ends the run. Further sweeps could only raise a Level
-        // below 3, which the guess that follows a failed run lifts to 4 or more anyway.
-        if (contradictionStays(work) || unchangedSince(work, before, placedBefore, placements))
+        // Further sweeps of a settled grid could only raise a Level below 3, which the
+        // guess that follows a failed run lifts to 4 or more anyway.
+        if (watch.settled(work, placements.size()))
             return false;
     }
     return false;
