@@ -2,7 +2,9 @@
 // that shares no code with the engine.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
+#include <string>
 
 #include "fixtures.h"
 #include "solver/solver.h"
@@ -175,4 +177,50 @@ TEST(Search, SolveFirst)
     Solver f(b);
     EXPECT_FALSE(f.solveFirst(dest));
     EXPECT_EQ(digitsOf(dest), "9" + std::string(80, '0'));
+}
+
+// The hostile set that numpl-bench times: every puzzle is what its group says, and where
+// the brute-force counter gets through it within its node cap, the two counts agree.
+TEST(Search, HostilePuzzlesAreWhatTheySay)
+{
+    std::ifstream in(NUMPL_TEST_DATA "/hostile.txt");
+    ASSERT_TRUE(in) << "tests/data/hostile.txt not found";
+    std::string text;
+    std::string kind;
+    int groups[3] = {0, 0, 0};  // none, many, one
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (text.rfind("# kind: ", 0) == 0) {
+            kind = text.substr(8);
+            continue;
+        }
+        if (text.empty() || text[0] == '#')
+            continue;
+        SCOPED_TRACE("hostile.txt:" + std::to_string(line) + " (" + kind + ")");
+        ASSERT_GE(text.size(), 81u);
+        const std::string puzzle = text.substr(0, 81);
+        EXPECT_FALSE(BruteCount::givensClash(puzzle.c_str()));
+        TestGrid g(puzzle);
+        Solver counter(g);
+        counter.countSolutions();
+        BruteCount brute;
+        const int bruteCount = brute.count(puzzle.c_str(), 2, 2000000);
+        if (bruteCount >= 0) {
+            EXPECT_EQ(counter.ansCount, bruteCount);
+        }
+        const int digits = countFilled(g);
+        if (kind == "none" || kind == "many") {
+            EXPECT_GE(digits, 15);
+            EXPECT_LE(digits, 20);
+            EXPECT_EQ(counter.ansCount, kind == "none" ? 0 : 2);
+            ++groups[kind == "none" ? 0 : 1];
+        } else {
+            ASSERT_EQ(kind, "one");
+            EXPECT_EQ(counter.ansCount, 1);
+            EXPECT_TRUE(completes(counter.solution, puzzle));
+            ++groups[2];
+        }
+    }
+    EXPECT_GT(groups[0], 0);
+    EXPECT_GT(groups[1], 0);
+    EXPECT_GT(groups[2], 0);
 }

@@ -1,6 +1,7 @@
 // numpl-bench: the cost of a game start (rate + count) and of a whole new puzzle.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,43 @@ void BM_CountSolutions(benchmark::State& state)
 BENCHMARK(BM_CountSolutions)
     ->DenseRange(6, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)
     ->Unit(benchmark::kMicrosecond);
+
+// The hostile set (tests/data/hostile.txt): sparse puzzles without a solution or with
+// many, and the hardest known ones with one; each is timed as a game start of its own.
+struct HostilePuzzle {
+    std::string kind;
+    std::string digits;
+    int line;
+};
+
+std::vector<HostilePuzzle> readHostilePuzzles(const char* path)
+{
+    std::vector<HostilePuzzle> out;
+    std::ifstream in(path);
+    std::string text;
+    std::string kind = "unsorted";
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (text.rfind("# kind:", 0) == 0)
+            kind = text.substr(text.find_first_not_of(' ', 7));
+        else if (text.size() >= 81 && text[0] != '#')
+            out.push_back({kind, text.substr(0, 81), line});
+    }
+    return out;
+}
+
+const int kHostileRegistered = [] {
+    static const std::vector<HostilePuzzle> puzzles = readHostilePuzzles(NUMPL_HOSTILE_PUZZLES);
+    for (const HostilePuzzle& p : puzzles) {
+        const std::string name = "BM_HostileStart/line" + std::to_string(p.line);
+        benchmark::RegisterBenchmark(name.c_str(), [&p](benchmark::State& state) {
+            OwnedGrid g(p.digits.c_str());
+            for (auto _ : state)
+                rateAndCount(g.grid);
+            state.SetLabel(p.kind);
+        })->Unit(benchmark::kMillisecond);
+    }
+    return static_cast<int>(puzzles.size());
+}();
 
 // A whole New command: generator, digging 45 cells, then the game start's rate and count.
 void BM_NewPuzzle(benchmark::State& state)
