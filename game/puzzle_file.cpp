@@ -194,6 +194,10 @@ LoadResult loadPuzzleFile(const char* path)
 
     applyDigitRows(data, board->puzzle);
     const bool started = startGame(board->puzzle);
+    // The window stays usable under a refusal's notice, so it may have been closed and
+    // the board released meanwhile.
+    if (board == nullptr)
+        return started ? LoadResult::Started : LoadResult::Refused;
     // The memos go in whether or not the game started: a refused puzzle is still on the
     // board, ready to be corrected.
     applyMemoRows(data, board->puzzle);
@@ -263,6 +267,8 @@ void onLoadCommand(WindowHandle window)
     case LoadResult::Started:
     case LoadResult::Refused: break;
     }
+    if (board == nullptr)
+        return;  // the window closed under the refusal's notice
     boardTouched = 1;
 
     const char* name = fileNamePart(path);

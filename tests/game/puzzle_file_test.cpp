@@ -356,6 +356,25 @@ TEST_F(PuzzleFileTest, RefusedPuzzleIsStillLoadedWithItsMemosAfterTheNotice)
     EXPECT_EQ(puzzleFileText(board->puzzle), file);
 }
 
+TEST_F(PuzzleFileTest, WindowClosedUnderTheRefusalLeavesTheReleasedBoardAlone)
+{
+    std::vector<std::string> lines = emptyLines();
+    lines[0] = "5,7,0,0,0,0,0,0,0,";
+    lines[17] = "#12,,,,,,,,,";
+    const std::string path = put("few.csv", fileOf(lines));
+    // The notice has no owner: the window can be closed while it is up.
+    fakeView.whileBoxIsUp = [] {
+        delete board;
+        board = nullptr;
+    };
+    fakeView.openFileAnswer = path.c_str();
+    onLoadCommand(reinterpret_cast<WindowHandle>(1));
+    EXPECT_EQ(fakeView.messages.size(), 1u);
+    EXPECT_EQ(board, nullptr);
+    EXPECT_EQ(boardTouched, 0);
+    EXPECT_EQ(fakeView.invalidations, 0);
+}
+
 TEST_F(PuzzleFileTest, NoMemoRowsKeepTheMemosOfThePlayersDigitsOnly)
 {
     board->puzzle.at(0, 2).setMemo("19");
