@@ -362,22 +362,51 @@ bool keyFor(const std::string& name, UINT& vk, char& ch)
     } else if (name == "bs") {
         vk = VK_BACK;
         ch = 0x08;
-    } else if (name == "end") {
-        vk = VK_END;
-        ch = 0;
-    } else if (name == "home") {
-        vk = VK_HOME;
-        ch = 0;
+    } else if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+        vk = 'A' + (name[0] - 'a');
+        ch = name[0];
+    } else if (name == "tab") {
+        vk = VK_TAB;
+        ch = '\t';
+    } else if (name == "space") {
+        vk = VK_SPACE;
+        ch = ' ';
     } else {
+        // Keys that make no character.
+        static const struct {
+            const char* name;
+            UINT vk;
+        } plain[] = {{"end", VK_END}, {"home", VK_HOME}, {"left", VK_LEFT}, {"right", VK_RIGHT},
+                     {"up", VK_UP},   {"down", VK_DOWN}, {"del", VK_DELETE}};
+        for (const auto& key : plain)
+            if (name == key.name) {
+                vk = key.vk;
+                ch = 0;
+                return true;
+            }
         return false;
     }
     return true;
 }
 
+bool extendedKey(UINT vk)
+{
+    switch (vk) {
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_DELETE: return true;
+    default: return false;
+    }
+}
+
 LPARAM keyData(UINT vk, bool up)
 {
     LPARAM lp = 1 | (static_cast<LPARAM>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16);
-    if (vk == VK_END || vk == VK_HOME)
+    if (extendedKey(vk))
         lp |= 1 << 24;
     if (up)
         lp |= (1u << 30) | (1u << 31);
@@ -969,6 +998,107 @@ void cmdWaitGone(const Args& a)
         fail("still there");
 }
 
+// The window a real press at this client point of the main window reaches:
+// the main window itself or the visible child under the point.
+HWND windowAt(POINT& at)
+{
+    HWND child = ChildWindowFromPointEx(game.main, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    if (!child || child == game.main)
+        return game.main;
+    MapWindowPoints(game.main, child, &at, 1);
+    return child;
+}
+
+std::string roleOf(HWND h)
+{
+    if (h == game.main)
+        return "main";
+    if (h == childById(game.main, kToolBarId))
+        return "toolbar";
+    if (h == childById(game.main, kStatusBarId))
+        return "status";
+    if (h == entryBox())
+        return "entry";
+    return hex(className(h));
+}
+
+// A left or right press at a client point of the main window, delivered to
+// whatever window lies there (toolbar buttons, status bar, entry box, board).
+void cmdClick(const Args& a)
+{
+    POINT at = {toLong(a[1]), toLong(a[2])};
+    bool right = a.size() > 3 && a[3] == "r";
+    HWND target = windowAt(at);
+    LPARAM lp = MAKELPARAM(at.x, at.y);
+    UINT down = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+    UINT up = right ? WM_RBUTTONUP : WM_LBUTTONUP;
+    if (!PostMessageA(target, WM_MOUSEMOVE, 0, lp) ||
+        !PostMessageA(target, down, right ? MK_RBUTTON : MK_LBUTTON, lp) ||
+        !PostMessageA(target, up, 0, lp)) {
+        fail("post failed");
+        return;
+    }
+    if (idle())
+        ok(roleOf(target));
+    else
+        fail("game not idle");
+}
+
+// Every visible dialog-class window of the game, topmost first, one word
+// each: hwnd;kind;caption;text;buttons with kind "file" (open or save
+// dialog), "box" (a message box) or "dialog", buttons joined by dots.
+void cmdWindows(const Args&)
+{
+    std::string out;
+    for (HWND h : findDialogs(false, std::string())) {
+        char caption[512] = {0};
+        GetWindowTextA(h, caption, sizeof caption);
+        HWND text = childById(h, kMessageTextId);
+        std::string kind = "dialog";
+        if (fileNameEdit(h))
+            kind = "file";
+        else if (text && className(text) == "Static")
+            kind = "box";
+        std::string buttons;
+        static const int ids[] = {IDOK, IDCANCEL, IDYES, IDNO};
+        for (int id : ids) {
+            HWND b = childById(h, id);
+            if (b && IsWindowVisible(b) && className(b) == "Button")
+                buttons += (buttons.empty() ? "" : ".") + num(id);
+        }
+        out += (out.empty() ? "" : " ") + handle(h) + ";" + kind + ";" + hex(caption) + ";" +
+               hex(kind == "box" ? windowText(text) : std::string()) + ";" +
+               (buttons.empty() ? "-" : buttons);
+    }
+    ok(out.empty() ? "-" : out);
+}
+
+// Fixes the clock the game seeds its puzzles from (see the hook).
+void cmdClock(const Args& a)
+{
+    WPARAM set = 0;
+    if (probe(PROBE_FIX_CLOCK, toLong(a[1]), kIdleTimeoutMs, set) && set == 1)
+        ok();
+    else
+        fail("clock not fixed");
+}
+
+// "1" while the game runs, else "0" and its exit code.
+void cmdAlive(const Args&)
+{
+    if (!game.process) {
+        fail("no process");
+        return;
+    }
+    if (WaitForSingleObject(game.process, 0) == WAIT_TIMEOUT) {
+        ok("1");
+        return;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(game.process, &code);
+    ok("0 " + num(static_cast<long>(code)));
+}
+
 void dispatch(const Args& a)
 {
     struct Entry {
@@ -1014,6 +1144,10 @@ void dispatch(const Args& a)
         {"wininfo", 1, cmdWindowInfo},
         {"wait_gone", 1, cmdWaitGone},
         {"children", 1, cmdChildren},
+        {"click", 2, cmdClick},
+        {"windows", 0, cmdWindows},
+        {"clock", 1, cmdClock},
+        {"alive", 0, cmdAlive},
     };
     for (const Entry& e : table)
         if (a[0] == e.name) {

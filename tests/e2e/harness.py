@@ -201,6 +201,7 @@ def rig():
 
 Box = collections.namedtuple("Box", "hwnd caption text buttons icon owner")
 Entry = collections.namedtuple("Entry", "visible x y w h text")
+TopWindow = collections.namedtuple("TopWindow", "hwnd kind caption text buttons")
 
 
 class Game:
@@ -383,6 +384,12 @@ class Game:
     def focus(self):
         return int(self.call("focus")[0])
 
+    def click(self, x, y, right=False):
+        """A press at a client point, delivered to the window there (a toolbar
+        button, the status bar, the entry box or the board); answers which:
+        'main', 'toolbar', 'status' or 'entry'."""
+        return self.call("click", x, y, *(["r"] if right else []))[0]
+
     # ---- message boxes
 
     def _box(self, values):
@@ -404,6 +411,19 @@ class Game:
             if len(words) != 2:
                 raise
             return self._box(words[1].split(" "))
+
+    def windows(self):
+        """The game's visible dialog windows, topmost first, as TopWindow
+        records: kind 'file' (open or save dialog), 'box' or 'dialog'."""
+        words = self.call("windows")
+        if words == ["-"]:
+            return []
+        out = []
+        for word in words:
+            hwnd, kind, caption, text, buttons = word.split(";")
+            out.append(TopWindow(int(hwnd), kind, _unhex(caption), _unhex(text),
+                                 tuple(int(b) for b in buttons.split(".")) if buttons != "-" else ()))
+        return out
 
     def boxes(self):
         v = self.call("boxes")[0]
@@ -503,6 +523,16 @@ class Game:
 
     def request_close(self):
         self.call("close")
+
+    def alive(self):
+        """(True, None) while the game runs, else (False, exit code)."""
+        v = self.call("alive")
+        return (True, None) if v[0] == "1" else (False, int(v[1]))
+
+    def fix_clock(self, minute):
+        """The game's clock stands still at a minute chosen by the caller, so
+        that the puzzles of New repeat from run to run."""
+        self.call("clock", minute & 0xFFFF)
 
     def wait_exit(self, timeout_ms=5000):
         code = int(self.call("wait_exit", timeout_ms)[0])

@@ -1,7 +1,11 @@
 // Message hook loaded into the game's thread. Under Wine a foreign process
 // cannot read menu states, and it cannot tell when the game has finished the
 // messages posted to it, so the driver asks these questions from inside.
+// It can also fix the game's clock, so that the puzzles of New, seeded from
+// the calendar time, repeat from one run to the next.
 #include <windows.h>
+
+#include <cstring>
 
 #include "probe.h"
 
@@ -12,6 +16,69 @@ UINT_PTR idleTimer;
 DWORD idleReplyThread;
 LPARAM idleReplyTag;
 LONG charCount;
+
+// The game's import of the C library's time(), and what it pointed to.
+void** timeSlot;
+void* realTime;
+long fixedSeconds;
+
+// The fixed clock: a minute of 2023 chosen by the test. msvcrt's time() works
+// on 32-bit seconds.
+long __cdecl fixedTime(long* out)
+{
+    if (out)
+        *out = fixedSeconds;
+    return fixedSeconds;
+}
+
+// The import address slot of msvcrt's time() in the game's own module.
+void** findTimeSlot()
+{
+    BYTE* base = reinterpret_cast<BYTE*>(GetModuleHandleA(nullptr));
+    IMAGE_NT_HEADERS* nt =
+        reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (!dir.VirtualAddress)
+        return nullptr;
+    for (IMAGE_IMPORT_DESCRIPTOR* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress);
+         d->Name; ++d) {
+        if (lstrcmpiA(reinterpret_cast<char*>(base + d->Name), "msvcrt.dll") != 0 || !d->OriginalFirstThunk)
+            continue;
+        IMAGE_THUNK_DATA* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->OriginalFirstThunk);
+        void** slots = reinterpret_cast<void**>(base + d->FirstThunk);
+        for (int i = 0; names[i].u1.AddressOfData; ++i) {
+            if (IMAGE_SNAP_BY_ORDINAL(names[i].u1.Ordinal))
+                continue;
+            IMAGE_IMPORT_BY_NAME* name =
+                reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names[i].u1.AddressOfData);
+            if (std::strcmp(reinterpret_cast<char*>(name->Name), "time") == 0)
+                return &slots[i];
+        }
+    }
+    return nullptr;
+}
+
+void writeSlot(void** slot, void* value)
+{
+    DWORD old;
+    if (VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &old)) {
+        *slot = value;
+        VirtualProtect(slot, sizeof *slot, old, &old);
+    }
+}
+
+bool fixClock(int arg)
+{
+    fixedSeconds = 1672531200L + static_cast<long>(arg) * 60;
+    if (!timeSlot) {
+        timeSlot = findTimeSlot();
+        if (!timeSlot)
+            return false;
+        realTime = *timeSlot;
+        writeSlot(timeSlot, reinterpret_cast<void*>(fixedTime));
+    }
+    return *timeSlot == reinterpret_cast<void*>(fixedTime);
+}
 
 void reply(DWORD thread, WPARAM result, LPARAM tag)
 {
@@ -37,6 +104,7 @@ void handleProbe(MSG* msg)
     case PROBE_MENU_STATE: reply(thread, GetMenuState(GetMenu(msg->hwnd), arg, MF_BYCOMMAND), tag); break;
     case PROBE_FOCUS: reply(thread, reinterpret_cast<WPARAM>(GetFocus()), tag); break;
     case PROBE_CHAR_COUNT: reply(thread, static_cast<WPARAM>(charCount), tag); break;
+    case PROBE_FIX_CLOCK: reply(thread, fixClock(arg) ? 1 : 0, tag); break;
     default: reply(thread, static_cast<WPARAM>(-1), tag); break;
     }
 }
@@ -65,7 +133,10 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK probeHook(int code, WPARAM rem
     return CallNextHookEx(nullptr, code, removed, lParam);
 }
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID)
+// The game must not call into this DLL once it is unloaded.
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID)
 {
+    if (reason == DLL_PROCESS_DETACH && timeSlot)
+        writeSlot(timeSlot, realTime);
     return TRUE;
 }

@@ -9,6 +9,7 @@ enum ProbeOp {
     PROBE_MENU_STATE = 2,  // GetMenuState of the command id in arg
     PROBE_FOCUS = 3,       // GetFocus of the game thread
     PROBE_CHAR_COUNT = 4,  // WM_CHAR messages taken from the queue so far
+    PROBE_FIX_CLOCK = 5,   // time() in the game stands at minute arg of 2023; answers 1 when set
 };
 
 // tag layout: op in bits 24..31, sequence in 16..23, argument in 0..15
