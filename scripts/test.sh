@@ -48,6 +48,14 @@ if [ "$native_out" != "$wine_out" ] || [ -z "$native_out" ]; then
     exit 1
 fi
 echo "same output on $(echo "$native_out" | wc -l) puzzles"
+# The slow puzzles too: the 32-bit engine must rate them as the reference says.
+wine build/win32/numpl-cli.exe rate tests/data/hostile.txt 2>/dev/null | tr -d '\r' >build/win32/hostile.out || true
+if ! cmp -s build/win32/hostile.out tests/data/hostile.expected; then
+    echo "test: numpl-cli.exe under Wine rates tests/data/hostile.txt differently:" >&2
+    diff build/win32/hostile.out tests/data/hostile.expected >&2 || true
+    exit 1
+fi
+echo "same output on the $(wc -l <tests/data/hostile.expected) hostile puzzles"
 wineserver -w
 
 if [ -x scripts/e2e.sh ]; then
