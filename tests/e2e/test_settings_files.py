@@ -115,6 +115,17 @@ class SettingsFileTest(GameTestCase):
         expected.setdefault("system", {}).update(win_left=str(left), win_top=str(top))
         self.assertEqual(after, expected)
 
+    def cancel_file_dialog(self, game, command):
+        """Opens Load's or Save's dialog and cancels it; answers the name it
+        proposed."""
+        dialog = game.file_dialog(command)
+        proposed = game.file_name(dialog)
+        game.dialog_command(dialog, IDCANCEL)
+        game.wait_gone(dialog)
+        game.idle()
+        self.assertNoBox(game)
+        return proposed
+
     def load_level1(self, game):
         with open(os.path.join(game.dir, "level1.csv"), "w", newline="") as f:
             f.write(puzzles.puzzle_file(puzzles.LEVEL1))
@@ -258,19 +269,9 @@ class SettingsFileTest(GameTestCase):
 
                 # The dialogs open on a folder that cannot exist and can be
                 # cancelled; debug mode shows the folder, cut whole characters.
-                dialog = game.file_dialog(IDM_LOAD)
-                self.assertEqual(game.file_name(dialog), "")
-                game.dialog_command(dialog, IDCANCEL)
-                game.wait_gone(dialog)
-                game.idle()
-                self.assertNoBox(game)
+                self.assertEqual(self.cancel_file_dialog(game, IDM_LOAD), "")
                 self.assertEqual(game.status(2), "DataDir=" + expected)
-                dialog = game.file_dialog(IDM_SAVE)
-                self.assertEqual(game.file_name(dialog), "L00-01.csv")
-                game.dialog_command(dialog, IDCANCEL)
-                game.wait_gone(dialog)
-                game.idle()
-                self.assertNoBox(game)
+                self.assertEqual(self.cancel_file_dialog(game, IDM_SAVE), "L00-01.csv")
                 self.assertEqual(game.status(0), "[Edit]")
 
                 # Full names still load and save.
