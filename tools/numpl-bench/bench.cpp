@@ -92,8 +92,8 @@ std::vector<HostilePuzzle> readHostilePuzzles(const char* path)
     std::string text;
     std::string kind = "unsorted";
     for (int line = 1; std::getline(in, text); ++line) {
-        if (text.rfind("# kind:", 0) == 0)
-            kind = text.substr(text.find_first_not_of(' ', 7));
+        if (text.rfind("# kind: ", 0) == 0)
+            kind = text.substr(8);
         else if (text.size() >= 81 && text[0] != '#')
             out.push_back({kind, text.substr(0, 81), line});
     }
