@@ -26,7 +26,9 @@ struct SweepWatch {
     // Also takes the grid as it is now for the next sweep.
     bool settled(const Grid& grid, std::uint32_t placedNow)
     {
-        bool same = placedNow == placed;
+        // Only a new digit can make a unit hold one twice.
+        const bool newDigits = placedNow != placed;
+        bool same = !newDigits;
         bool deadCell = false;
         for (int i = 0; i < 81; ++i) {
             const Cell& cell = *grid.cells[i];
@@ -34,8 +36,6 @@ struct SweepWatch {
             deadCell = deadCell || (cell.valueBit == 0 && cell.candidates_ == 0);
             candidates[i] = cell.candidates_;
         }
-        // Only a new digit can make a unit hold one twice.
-        const bool newDigits = placedNow != placed;
         placed = placedNow;
         return same || deadCell || (newDigits && digitTwiceInAUnit(grid));
     }

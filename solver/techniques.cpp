@@ -9,6 +9,21 @@ namespace {
 struct UniqueTally {
     DigitSet once;
     DigitSet more;
+
+    void count(std::int16_t set)
+    {
+        const DigitSet s = static_cast<DigitSet>(set & kAllDigits);
+        more = static_cast<DigitSet>(more | (once & s));
+        once = static_cast<DigitSet>(once | s);
+    }
+    // The digit counted exactly once when it is the only such one, else -1.
+    std::int16_t answer() const
+    {
+        const DigitSet exactlyOnce = static_cast<DigitSet>(once & ~more);
+        if (bitCount(exactlyOnce) != 1)
+            return -1;
+        return digitOf(static_cast<std::int16_t>(exactlyOnce));
+    }
 };
 UniqueTally uniqueTally = {0, 0};
 
@@ -100,17 +115,10 @@ void Solver::nakedSubsets(const Grid& grid, UnitKind kind, std::int16_t size)
 
 std::int16_t Solver::tallyUnique(std::uint8_t reset, std::int16_t set)
 {
-    if (reset) {
-        uniqueTally.once = 0;
-        uniqueTally.more = 0;
-    }
-    const DigitSet s = static_cast<DigitSet>(set & kAllDigits);
-    uniqueTally.more = static_cast<DigitSet>(uniqueTally.more | (uniqueTally.once & s));
-    uniqueTally.once = static_cast<DigitSet>(uniqueTally.once | s);
-    const DigitSet exactlyOnce = static_cast<DigitSet>(uniqueTally.once & ~uniqueTally.more);
-    if (bitCount(exactlyOnce) != 1)
-        return -1;
-    return digitOf(static_cast<std::int16_t>(exactlyOnce));
+    if (reset)
+        uniqueTally = {0, 0};
+    uniqueTally.count(set);
+    return uniqueTally.answer();
 }
 
 bool Solver::findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit, std::int16_t& col,
@@ -135,26 +143,20 @@ std::int16_t Solver::hiddenSingles(const Grid& grid, UnitKind kind)
     for (std::int16_t u = 0; u < 9; ++u) {
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
         // tallyUnique over the unit's empty cells, of which only the last answer counts:
-        // the masks are kept here and the answer is taken once.
-        DigitSet once = 0;
-        DigitSet more = 0;
+        // the tally is kept here and answers once.
+        UniqueTally tally = {0, 0};
         bool anyEmpty = false;
         for (int k = 0; k < 9; ++k) {
             const Cell& cell = *grid.cells[unit[k]];
             if (cell.valueBit == 0) {
-                const DigitSet set = static_cast<DigitSet>(cell.candidates_ & kAllDigits);
-                more = static_cast<DigitSet>(more | (once & set));
-                once = static_cast<DigitSet>(once | set);
+                tally.count(static_cast<std::int16_t>(cell.candidates_));
                 anyEmpty = true;
             }
         }
         if (!anyEmpty)
             continue;
-        uniqueTally.once = once;
-        uniqueTally.more = more;
-        const DigitSet exactlyOnce = static_cast<DigitSet>(once & ~more);
-        const std::int16_t found =
-            bitCount(exactlyOnce) == 1 ? digitOf(static_cast<std::int16_t>(exactlyOnce)) : -1;
+        uniqueTally = tally;
+        const std::int16_t found = tally.answer();
         if (found > 0) {
             std::int16_t col = 0;
             std::int16_t row = 0;
