@@ -193,6 +193,15 @@ bool idle(DWORD timeoutMs = kIdleTimeoutMs)
     return probe(PROBE_IDLE, 0, timeoutMs, ignored) || !IsWindow(game.main);
 }
 
+// The answer of a command that ends when the game has taken what was posted.
+void okWhenIdle(const std::string& rest = std::string(), DWORD timeoutMs = kIdleTimeoutMs)
+{
+    if (idle(timeoutMs))
+        ok(rest);
+    else
+        fail("game not idle");
+}
+
 bool postAndIdle(HWND h, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (!PostMessageA(h, msg, wp, lp)) {
@@ -585,20 +594,21 @@ void cmdCommandNoWait(const Args& a)
         fail("post failed");
 }
 
+// A left or right button going down and up at a client point of the window.
+bool postPress(HWND target, LPARAM at, bool right)
+{
+    return PostMessageA(target, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON,
+                        at) &&
+           PostMessageA(target, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, at);
+}
+
 void cmdPress(const Args& a, bool right)
 {
-    LPARAM at = MAKELPARAM(toLong(a[1]), toLong(a[2]));
-    UINT down = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
-    UINT up = right ? WM_RBUTTONUP : WM_LBUTTONUP;
-    WPARAM flags = right ? MK_RBUTTON : MK_LBUTTON;
-    if (!PostMessageA(game.main, down, flags, at) || !PostMessageA(game.main, up, 0, at)) {
+    if (!postPress(game.main, MAKELPARAM(toLong(a[1]), toLong(a[2])), right)) {
         fail("post failed");
         return;
     }
-    if (idle())
-        ok();
-    else
-        fail("game not idle");
+    okWhenIdle();
 }
 
 void cmdEntry(const Args&)
@@ -751,10 +761,7 @@ void cmdAnswer(const Args& a)
         fail("still there");
         return;
     }
-    if (idle())
-        ok();
-    else
-        fail("game not idle");
+    okWhenIdle();
 }
 
 void cmdToolbarState(const Args& a)
@@ -838,10 +845,7 @@ void cmdMove(const Args& a)
         fail("SetWindowPos");
         return;
     }
-    if (idle())
-        ok();
-    else
-        fail("game not idle");
+    okWhenIdle();
 }
 
 void cmdWaitExit(const Args& a)
@@ -858,10 +862,7 @@ void cmdWaitExit(const Args& a)
 
 void cmdIdle(const Args& a)
 {
-    if (idle(a.size() > 1 ? toLong(a[1]) : kIdleTimeoutMs))
-        ok();
-    else
-        fail("game not idle");
+    okWhenIdle(std::string(), a.size() > 1 ? toLong(a[1]) : kIdleTimeoutMs);
 }
 
 void cmdWaitDialog(const Args& a)
@@ -1030,18 +1031,11 @@ void cmdClick(const Args& a)
     bool right = a.size() > 3 && a[3] == "r";
     HWND target = windowAt(at);
     LPARAM lp = MAKELPARAM(at.x, at.y);
-    UINT down = right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
-    UINT up = right ? WM_RBUTTONUP : WM_LBUTTONUP;
-    if (!PostMessageA(target, WM_MOUSEMOVE, 0, lp) ||
-        !PostMessageA(target, down, right ? MK_RBUTTON : MK_LBUTTON, lp) ||
-        !PostMessageA(target, up, 0, lp)) {
+    if (!PostMessageA(target, WM_MOUSEMOVE, 0, lp) || !postPress(target, lp, right)) {
         fail("post failed");
         return;
     }
-    if (idle())
-        ok(roleOf(target));
-    else
-        fail("game not idle");
+    okWhenIdle(roleOf(target));
 }
 
 // Every visible dialog-class window of the game, topmost first, one word
