@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/puzzle_file.h"
+#include "game/file_commands.h"
 #include "game/settings.h"
 #include "generator/generator.h"
 #include "resources/resource.h"

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "game/game_view.h"
 #include "model/cell.h"
 #include "model/grid.h"
 
@@ -26,13 +25,6 @@ struct PuzzleFileData {
     bool complete() const { return memoRows == 9; }
 };
 
-enum class LoadResult : std::uint8_t {
-    Started,     // nine digit rows, and startGame accepted them
-    Refused,     // nine digit rows, and startGame refused them
-    CannotOpen,  // nothing read, nothing changed
-    BadFormat,   // fewer than nine digit rows, nothing changed
-};
-
 // The nine values of a digit row in one buffer that the next call overwrites, or nullptr
 // when the line is no digit row.
 const std::int16_t* parsePuzzleRow(const char* line);
@@ -50,14 +42,3 @@ std::string puzzleFileText(const Grid& grid);
 // The file's digits into the grid, then its memos (kept apart: startGame runs between).
 void applyDigitRows(const PuzzleFileData& data, const Grid& grid);
 void applyMemoRows(const PuzzleFileData& data, const Grid& grid);
-
-// Reads the file into the board's puzzle grid and starts the game with it.
-LoadResult loadPuzzleFile(const char* path);
-// Writes the bytes to a new file beside path, then puts it in place of path, so that a
-// failed save leaves the old file as it was. False when anything failed.
-bool writeFileReplacing(const char* path, const std::string& bytes);
-void savePuzzleFile(WindowHandle owner, const Grid& grid);
-
-// File menu commands Load and Save.
-void onLoadCommand(WindowHandle window);
-void onSaveCommand(WindowHandle window);

@@ -1,0 +1,30 @@
+// The Load and Save commands of the File menu.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/game_view.h"
+#include "model/grid.h"
+
+enum class LoadResult : std::uint8_t {
+    Started,     // nine digit rows, and startGame accepted them
+    Refused,     // nine digit rows, and startGame refused them
+    CannotOpen,  // nothing read, nothing changed
+    BadFormat,   // fewer than nine digit rows, nothing changed
+};
+
+// Reads the file into the board's puzzle grid and starts the game with it.
+LoadResult loadPuzzleFile(const char* path);
+// Writes the bytes to a new file beside path, then puts it in place of path, so that a
+// failed save leaves the old file as it was. False when anything failed.
+bool writeFileReplacing(const char* path, const std::string& bytes);
+void savePuzzleFile(WindowHandle owner, const Grid& grid);
+
+// Loads a file chosen by the user, as the Load command does once the file dialog has
+// given the path: notices for files that cannot be used, the file name in status pane 1.
+void openPuzzleFile(WindowHandle window, const char* path);
+
+// File menu commands Load and Save.
+void onLoadCommand(WindowHandle window);
+void onSaveCommand(WindowHandle window);
