@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-
 namespace {
 
 bool isDigitChar(char c)
