@@ -839,9 +839,11 @@ void cmdClose(const Args&)
         ok();
 }
 
+// Moves the main window, or the window given third, to a screen point.
 void cmdMove(const Args& a)
 {
-    if (!SetWindowPos(game.main, nullptr, toLong(a[1]), toLong(a[2]), 0, 0,
+    HWND h = a.size() > 3 ? toHwnd(a[3]) : game.main;
+    if (!SetWindowPos(h, nullptr, toLong(a[1]), toLong(a[2]), 0, 0,
                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
         fail("SetWindowPos");
         return;

@@ -332,8 +332,9 @@ class Game:
     def idle(self):
         self.call("idle")
 
-    def move(self, x, y):
-        self.call("move", x, y)
+    def move(self, x, y, hwnd="main"):
+        """Moves the window's outer top-left corner to a screen point."""
+        self.call("move", x, y, hwnd)
 
     def toolbar_state(self, command_id):
         return int(self.call("tbstate", command_id)[0])
