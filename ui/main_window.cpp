@@ -1,10 +1,15 @@
 // Program entry, the main window with its menu, toolbar and status bar, and the close.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cstdarg>
+#include <string>
+#include <vector>
 
 #include "game/board.h"
+#include "game/command_line.h"
+#include "game/file_commands.h"
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "resources/resource.h"
@@ -21,6 +26,11 @@ constexpr const char* kClassName = "SUDOKU_CLASS";
 constexpr int kImageCount = 27;
 constexpr int kImageWidth = 24;
 constexpr int kImageHeight = 23;
+// Posted to the main window before the message loop: load the file of the command line.
+constexpr UINT kOpenStartFileMessage = WM_APP + 1;
+
+// The file named on the command line, loaded once the window is shown.
+std::string startFile;
 
 struct Tooltip {
     UINT_PTR command;
@@ -84,6 +94,7 @@ void onCreate(HWND window)
     RECT rect;
     GetWindowRect(toolBar, &rect);
     boardTop = rect.bottom - rect.top + 20;
+    DragAcceptFiles(window, TRUE);
 }
 
 void onSize(WPARAM wParam, LPARAM lParam)
@@ -131,6 +142,22 @@ void onCommandMessage(HWND window, WPARAM wParam)
         SetCursor(previous);
 }
 
+// A file dropped on the window loads as a file chosen in the Load dialog; of several,
+// the first.
+void onDropFiles(HWND window, HDROP drop)
+{
+    char path[MAX_PATH] = "";
+    const bool named = DragQueryFileA(drop, 0, path, MAX_PATH) > 0;
+    DragFinish(drop);
+    if (named)
+        openPuzzleFile(window, path);
+}
+
+void onOpenStartFile(HWND window)
+{
+    openPuzzleFile(window, startFile.c_str());
+}
+
 // The menu item's whole state is replaced.
 void setMenuState(HWND window, int id, UINT state)
 {
@@ -164,6 +191,8 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND: onCommandMessage(window, wParam); return 0;
     case WM_LBUTTONDOWN: onLeftClick(window, LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_RBUTTONDOWN: onRightClick(window, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_DROPFILES: onDropFiles(window, reinterpret_cast<HDROP>(wParam)); return 0;
+    case kOpenStartFileMessage: onOpenStartFile(window); return 0;
     default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }
@@ -248,6 +277,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     ShowWindow(window, showCommand);
     UpdateWindow(window);
+    // A file given on the command line (as the shell's Open passes it) loads over the
+    // shown window, so that its notices have the board behind them.
+    const std::vector<std::string> arguments = commandLineArguments(GetCommandLineA());
+    if (!arguments.empty()) {
+        startFile = arguments.front();
+        PostMessageA(window, kOpenStartFileMessage, 0, 0);
+    }
 
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {

@@ -4,6 +4,7 @@
 // handles and numbers as decimal. Every action waits until the game is idle.
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -838,9 +839,11 @@ void cmdClose(const Args&)
         ok();
 }
 
+// Moves the main window, or the window given third, to a screen point.
 void cmdMove(const Args& a)
 {
-    if (!SetWindowPos(game.main, nullptr, toLong(a[1]), toLong(a[2]), 0, 0,
+    HWND h = a.size() > 3 ? toHwnd(a[3]) : game.main;
+    if (!SetWindowPos(h, nullptr, toLong(a[1]), toLong(a[2]), 0, 0,
                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
         fail("SetWindowPos");
         return;
@@ -964,6 +967,11 @@ void cmdSysClose(const Args& a)
         ok();
 }
 
+void cmdExStyle(const Args& a)
+{
+    ok(num(static_cast<unsigned long>(GetWindowLongA(toHwnd(a[1]), GWL_EXSTYLE))));
+}
+
 void cmdWindowInfo(const Args& a)
 {
     HWND h = toHwnd(a[1]);
@@ -1077,6 +1085,48 @@ void cmdClock(const Args& a)
         fail("clock not fixed");
 }
 
+// Drops files (hex of their paths) at a client point, as the shell does, and waits
+// until the game has taken the drop.
+void cmdDrop(const Args& a)
+{
+    DROPFILES header = {};
+    header.pFiles = sizeof header;
+    header.pt.x = toLong(a[1]);
+    header.pt.y = toLong(a[2]);
+    std::string block(reinterpret_cast<const char*>(&header), sizeof header);
+    for (size_t i = 3; i < a.size(); ++i) {
+        std::string path;
+        if (!unhex(a[i], path)) {
+            fail("bad path");
+            return;
+        }
+        block += path + '\0';
+    }
+    block += '\0';
+    if (block.size() > 0xFFFF) {
+        fail("paths too long");
+        return;
+    }
+    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                        static_cast<DWORD>(block.size()), PROBE_DROP_NAME);
+    void* view = mapping ? MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, block.size()) : nullptr;
+    if (!view) {
+        if (mapping)
+            CloseHandle(mapping);
+        fail("no shared memory");
+        return;
+    }
+    std::memcpy(view, block.data(), block.size());
+    UnmapViewOfFile(view);
+    WPARAM posted = 0;
+    const bool dropped = probe(PROBE_DROP_FILES, static_cast<int>(block.size()), kIdleTimeoutMs, posted);
+    CloseHandle(mapping);
+    if (!dropped || posted != 1)
+        fail("drop not posted");
+    else
+        okWhenIdle();
+}
+
 // "1" while the game runs, else "0" and its exit code.
 void cmdAlive(const Args&)
 {
@@ -1136,11 +1186,13 @@ void dispatch(const Args& a)
         {"dlg_key", 2, cmdDialogKey},
         {"sysclose", 1, cmdSysClose},
         {"wininfo", 1, cmdWindowInfo},
+        {"exstyle", 1, cmdExStyle},
         {"wait_gone", 1, cmdWaitGone},
         {"children", 1, cmdChildren},
         {"click", 2, cmdClick},
         {"windows", 0, cmdWindows},
         {"clock", 1, cmdClock},
+        {"drop", 3, cmdDrop},
         {"alive", 0, cmdAlive},
     };
     for (const Entry& e : table)

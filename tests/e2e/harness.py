@@ -85,6 +85,11 @@ def _repo_root():
     return os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
+def windows_path(path):
+    """The path as a Windows program under Wine names it (drive Z: is /)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
 def _wait_for(predicate, timeout, step=0.02):
     end = time.monotonic() + timeout
     while True:
@@ -207,7 +212,7 @@ TopWindow = collections.namedtuple("TopWindow", "hwnd kind caption text buttons"
 class Game:
     """One run of numpl.exe from its own folder, with the driver attached."""
 
-    def __init__(self, ini=None):
+    def __init__(self, ini=None, args=()):
         self.rig = rig()
         self.dir = tempfile.mkdtemp(prefix="numpl-e2e-")
         self.exe = os.path.join(self.dir, "numpl.exe")
@@ -215,7 +220,7 @@ class Game:
         if ini is not None:
             self.write_ini(ini)
         self.output = open(os.path.join(self.dir, "game.out"), "wb")
-        self.process = subprocess.Popen(["wine", self.exe], cwd=self.dir, env=self.rig.env,
+        self.process = subprocess.Popen(["wine", self.exe, *args], cwd=self.dir, env=self.rig.env,
                                         stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT)
         self.driver = subprocess.Popen(["wine", self.rig.driver], cwd=self.dir, env=self.rig.env,
                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -327,8 +332,9 @@ class Game:
     def idle(self):
         self.call("idle")
 
-    def move(self, x, y):
-        self.call("move", x, y)
+    def move(self, x, y, hwnd="main"):
+        """Moves the window's outer top-left corner to a screen point."""
+        self.call("move", x, y, hwnd)
 
     def toolbar_state(self, command_id):
         return int(self.call("tbstate", command_id)[0])
@@ -516,6 +522,9 @@ class Game:
         """(exists, visible, enabled, owner)."""
         return tuple(int(v) for v in self.call("wininfo", hwnd))
 
+    def ex_style(self, hwnd="main"):
+        return int(self.call("exstyle", hwnd)[0])
+
     def wait_gone(self, hwnd, timeout_ms=5000):
         self.call("wait_gone", hwnd, timeout_ms)
 
@@ -528,6 +537,11 @@ class Game:
         """(True, None) while the game runs, else (False, exit code)."""
         v = self.call("alive")
         return (True, None) if v[0] == "1" else (False, int(v[1]))
+
+    def drop(self, paths, x=200, y=200):
+        """Drops the files (Windows paths) on the window at a client point, as
+        the shell does, and waits until the game is idle."""
+        self.call("drop", x, y, *(_hex(p) for p in paths))
 
     def fix_clock(self, minute):
         """The game's clock stands still at a minute chosen by the caller, so
@@ -594,8 +608,8 @@ class GameTestCase(unittest.TestCase):
 
     ini = None
 
-    def start_game(self, ini=None):
-        game = Game(ini if ini is not None else self.ini)
+    def start_game(self, ini=None, args=()):
+        game = Game(ini if ini is not None else self.ini, args)
         self.addCleanup(game.shutdown)
         return game
 

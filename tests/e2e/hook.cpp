@@ -2,7 +2,8 @@
 // cannot read menu states, and it cannot tell when the game has finished the
 // messages posted to it, so the driver asks these questions from inside.
 // It can also fix the game's clock, so that the puzzles of New, seeded from
-// the calendar time, repeat from one run to the next.
+// the calendar time, repeat from one run to the next, and drop files on the
+// window as the shell does: a drop's memory must belong to the game.
 #include <windows.h>
 
 #include <cstring>
@@ -80,6 +81,31 @@ bool fixClock(int arg)
     return *timeSlot == reinterpret_cast<void*>(fixedTime);
 }
 
+// The driver lays out the DROPFILES block; here it moves into memory of the
+// game's own, which the window's DragFinish releases.
+bool dropFiles(HWND window, int size)
+{
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, PROBE_DROP_NAME);
+    if (!mapping)
+        return false;
+    const void* block = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, size);
+    HGLOBAL drop = block ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size) : nullptr;
+    void* target = drop ? GlobalLock(drop) : nullptr;
+    if (target) {
+        std::memcpy(target, block, size);
+        GlobalUnlock(drop);
+    }
+    if (block)
+        UnmapViewOfFile(block);
+    CloseHandle(mapping);
+    if (!target || !PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0)) {
+        if (drop)
+            GlobalFree(drop);
+        return false;
+    }
+    return true;
+}
+
 void reply(DWORD thread, WPARAM result, LPARAM tag)
 {
     PostThreadMessageA(thread, WM_APP + 1, result, tag);
@@ -105,6 +131,7 @@ void handleProbe(MSG* msg)
     case PROBE_FOCUS: reply(thread, reinterpret_cast<WPARAM>(GetFocus()), tag); break;
     case PROBE_CHAR_COUNT: reply(thread, static_cast<WPARAM>(charCount), tag); break;
     case PROBE_FIX_CLOCK: reply(thread, fixClock(arg) ? 1 : 0, tag); break;
+    case PROBE_DROP_FILES: reply(thread, dropFiles(msg->hwnd, arg) ? 1 : 0, tag); break;
     default: reply(thread, static_cast<WPARAM>(-1), tag); break;
     }
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #define PROBE_MESSAGE_NAME "numpl-e2e-probe"
+// Shared memory holding the DROPFILES block of PROBE_DROP_FILES.
+#define PROBE_DROP_NAME "numpl-e2e-drop"
 
 enum ProbeOp {
     PROBE_IDLE = 1,        // answer once the game thread has nothing left to do
@@ -10,6 +12,7 @@ enum ProbeOp {
     PROBE_FOCUS = 3,       // GetFocus of the game thread
     PROBE_CHAR_COUNT = 4,  // WM_CHAR messages taken from the queue so far
     PROBE_FIX_CLOCK = 5,   // time() in the game stands at minute arg of 2023; answers 1 when set
+    PROBE_DROP_FILES = 6,  // posts WM_DROPFILES of the arg bytes in PROBE_DROP_NAME; answers 1 when posted
 };
 
 // tag layout: op in bits 24..31, sequence in 16..23, argument in 0..15
