@@ -42,11 +42,16 @@ LoadResult loadPuzzleFile(const char* path)
         return LoadResult::BadFormat;
 
     applyDigitRows(data, board->puzzle);
+    const std::uint32_t changesBefore = boardChanges;
     const bool started = startGame(board->puzzle);
     // The window stays usable under a refusal's notice, so it may have been closed and
     // the board released meanwhile.
     if (board == nullptr)
         return started ? LoadResult::Started : LoadResult::Refused;
+    // Nor may the board still hold this file's game: the start counts once, and a New, a
+    // Clear, a start or another Load under the notice counts again.
+    if (boardChanges != changesBefore + 1)
+        return LoadResult::Overtaken;
     // The memos go in whether or not the game started: a refused puzzle is still on the
     // board, ready to be corrected.
     applyMemoRows(data, board->puzzle);
@@ -102,17 +107,24 @@ void openPuzzleFile(WindowHandle window, const char* chosen)
 {
     char path[kPathSize];
     std::snprintf(path, sizeof path, "%s", chosen);
-    switch (loadPuzzleFile(path)) {
+    const LoadResult result = loadPuzzleFile(path);
+    switch (result) {
     case LoadResult::CannotOpen: showMessage("ファイルを読み込めませんでした", kBoxNotice); return;
     case LoadResult::BadFormat:
         showMessage("データファイルの形式が正しくないので読み込めません", kBoxNotice);
         return;
     case LoadResult::Started:
-    case LoadResult::Refused: break;
+    case LoadResult::Refused:
+    case LoadResult::Overtaken: break;
     }
     if (board == nullptr)
         return;  // the window closed under the refusal's notice
     boardTouched = 1;
+    if (result == LoadResult::Overtaken) {
+        // The board holds another game now: its name stays in pane 1.
+        invalidateBoard(window);
+        return;
+    }
 
     const char* name = fileNamePart(path);
     const char* dot = std::strrchr(name, '.');

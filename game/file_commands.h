@@ -10,6 +10,7 @@
 enum class LoadResult : std::uint8_t {
     Started,     // nine digit rows, and startGame accepted them
     Refused,     // nine digit rows, and startGame refused them
+    Overtaken,   // refused, and another start or a Clear came in under the notice
     CannotOpen,  // nothing read, nothing changed
     BadFormat,   // fewer than nine digit rows, nothing changed
 };

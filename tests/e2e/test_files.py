@@ -9,7 +9,8 @@ import shutil
 import unittest
 
 import puzzles
-from harness import IDCANCEL, IDM_CLEAR, IDM_LOAD, IDM_MODE, IDM_SAVE, IDOK, IDYES, SAVE_CAPTION, GameTestCase, rig
+from harness import (IDCANCEL, IDM_CLEAR, IDM_LOAD, IDM_MODE, IDM_NEW, IDM_SAVE, IDOK, IDYES, SAVE_CAPTION, GameTestCase,
+                     rig)
 
 CLEAR_QUESTION = "本当にデータ消去しますか？"
 CANNOT_READ = "ファイルを読み込めませんでした"
@@ -201,6 +202,26 @@ class FileTest(GameTestCase):
         self.assertEqual(game.status(1), "several.csv")
         self.assertEqual(game.cell_ink(8, 8), "blue")
         self.assertEqual(self.saved(game), before)
+
+    def test_new_game_under_a_refused_load_keeps_none_of_the_file(self):
+        game = self.start_game()
+        memos = {(r, c): "77" for r in range(9) for c in range(9)}
+        self.write(game, "several.csv", puzzles.puzzle_file(puzzles.MULTIPLE, memos=memos))
+        dialog = game.file_dialog(IDM_LOAD)
+        game.submit_file(dialog, "several.csv")
+        box = self.expect_box(game, SEVERAL_SOLUTIONS)
+        # The notice has no owner: New runs while it is up.
+        game.command(IDM_NEW)
+        self.assertEqual(game.status(1), "New game")
+        game.answer(box, IDOK)
+        game.wait_gone(box.hwnd)
+        game.idle()
+        self.assertNoBox(game)
+        self.assertTrue(game.status(0).startswith("[Game:"))
+        self.assertEqual(game.status(1), "New game")
+        lines = self.saved(game).split("\r\n")
+        self.assertEqual(lines[9:18], ["#,,,,,,,,,"] * 9)
+        self.assertNotEqual(lines[:9], puzzles.puzzle_file(puzzles.MULTIPLE).split("\r\n")[:9])
 
     @unittest.skipUnless(os.path.exists("/proc/self/mem"), "needs a file whose read fails")
     def test_file_that_cannot_be_read_or_written(self):
