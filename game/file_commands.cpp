@@ -11,8 +11,8 @@
 
 namespace {
 
-// False when the file could not be made or fully written; a partial file is removed.
-bool writeNewFile(const char* path, const std::string& bytes)
+// False when the file could not be opened or fully written.
+bool writeWhole(const char* path, const std::string& bytes)
 {
     std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr)
@@ -21,8 +21,6 @@ bool writeNewFile(const char* path, const std::string& bytes)
     ok = std::fflush(file) == 0 && ok;
     ok = std::ferror(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
-    if (!ok)
-        std::remove(path);
     return ok;
 }
 
@@ -62,34 +60,23 @@ bool writeFileReplacing(const char* path, const std::string& bytes)
 {
     // Only a file that can be written is replaced: a read-only file, or a path that is
     // no file at all (a folder), stays as it is.
-    bool replacing = false;
     if (std::FILE* probe = std::fopen(path, "r+b")) {
         std::fclose(probe);
-        replacing = true;
     } else if (std::FILE* existing = std::fopen(path, "rb")) {
         std::fclose(existing);
         return false;
     }
-    const std::string temporary = std::string(path) + ".saving";
-    if (!writeNewFile(temporary.c_str(), bytes))
+    // The new file is written whole under a name of its own beside the target, and only
+    // then takes its place, so that the old file is never left half-written.
+    char folder[kPathSize];
+    std::snprintf(folder, sizeof folder, "%.*s", static_cast<int>(fileNamePart(path) - path), path);
+    char temporary[kPathSize];
+    if (!makeTemporaryFile(folder, temporary, sizeof temporary))
         return false;
-    // Where rename may overwrite, this replaces at once. Otherwise (Windows) the old file
-    // steps aside first, and comes back if the new one cannot take its place.
-    if (std::rename(temporary.c_str(), path) == 0)
-        return true;
-    const std::string backup = std::string(path) + ".replaced";
-    if (replacing)
-        std::remove(backup.c_str());
-    if (!replacing || std::rename(path, backup.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (!writeWhole(temporary, bytes) || !replaceFile(temporary, path)) {
+        std::remove(temporary);
         return false;
     }
-    if (std::rename(temporary.c_str(), path) != 0) {
-        std::rename(backup.c_str(), path);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    std::remove(backup.c_str());
     return true;
 }
 

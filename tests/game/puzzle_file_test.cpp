@@ -539,6 +539,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PuzzleFileTest, SaveProposesTheLevelAndReplacesWithoutLeftovers)
 {
     const std::string path = put("L03-01.csv", "old contents");
+    // The user's own files of names like the target's are no business of a save.
+    const std::string saving = put("L03-01.csv.saving", "mine");
+    const std::string replaced = put("L03-01.csv.replaced", "mine too");
     currentLevel = 3;
     board->puzzle.at(4, 4).setGiven(8);
     const std::string written = save(path);
@@ -546,7 +549,9 @@ TEST_F(PuzzleFileTest, SaveProposesTheLevelAndReplacesWithoutLeftovers)
     EXPECT_EQ(written, puzzleFileText(board->puzzle));
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(fakeView.invalidations, 0);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+    EXPECT_EQ(contents(saving), "mine");
+    EXPECT_EQ(contents(replaced), "mine too");
 }
 
 TEST_F(PuzzleFileTest, SaveCancelledWritesNothing)
@@ -556,22 +561,32 @@ TEST_F(PuzzleFileTest, SaveCancelledWritesNothing)
     EXPECT_TRUE(fakeView.messages.empty());
 }
 
-TEST_F(PuzzleFileTest, FailedSaveIsReportedAndKeepsTheOldFile)
+TEST_F(PuzzleFileTest, FailedSaveIsReportedAndKeepsTheOldFileAlone)
 {
     const std::string good = put("good.csv", kGameFile);
-    fs::create_directory(good + ".saving");  // the new file cannot be made beside it
     const std::string folderPath = (folder / "folder.csv").string();
     fs::create_directory(folderPath);
-    for (const std::string& path : {good, folderPath, (folder / "no" / "such.csv").string()}) {
+    struct Failure {
+        std::string path;
+        bool temporaryFileFails;
+        bool replaceFails;
+    };
+    for (const Failure& c :
+         {Failure{good, true, false}, Failure{good, false, true}, Failure{folderPath, false, false},
+          Failure{(folder / "no" / "such.csv").string(), false, false}}) {
         fakeView.reset();
-        fakeView.saveFileAnswer = path.c_str();
+        fakeView.temporaryFileFails = c.temporaryFileFails;
+        fakeView.replaceFails = c.replaceFails;
+        fakeView.saveFileAnswer = c.path.c_str();
         onSaveCommand(board->mainWindow);
-        ASSERT_EQ(fakeView.messages.size(), 1u) << path;
+        ASSERT_EQ(fakeView.messages.size(), 1u) << c.path;
         EXPECT_EQ(fakeView.messages[0].text, "ファイルを保存できませんでした");
         EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);
+        EXPECT_EQ(contents(good), kGameFile);
+        EXPECT_TRUE(fs::is_directory(folderPath));
+        EXPECT_TRUE(fs::is_empty(folderPath));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << c.path;
     }
-    EXPECT_EQ(contents(good), kGameFile);
-    EXPECT_TRUE(fs::is_directory(folderPath));
 }
 
 }  // namespace
