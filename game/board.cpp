@@ -16,6 +16,7 @@ std::uint8_t debugMode = 0;
 std::uint8_t showingAnswer = 0;
 std::uint8_t boardTouched = 0;
 Solver* answerSolver = nullptr;
+std::uint32_t boardChanges = 0;
 
 std::int32_t boardTop = 10;
 
@@ -185,6 +186,7 @@ void setMode(std::int32_t mode)
 
 bool startGame(const Grid& grid)
 {
+    ++boardChanges;
     std::int32_t filled = countFilled(grid);
     if (filled < kMinimumGivens) {
         setMode(Edit);
@@ -299,6 +301,7 @@ void onCommand(WindowHandle window, int id, std::uint8_t& touched)
         if (!confirmed("本当にデータ消去しますか？"))
             return;
         board->clearAll();
+        ++boardChanges;
         setMode(Edit);
         invalidateBoard(window);
         break;

@@ -87,6 +87,9 @@ extern std::uint8_t debugMode;
 extern std::uint8_t showingAnswer;
 extern std::uint8_t boardTouched;
 extern Solver* answerSolver;
+// Counts the starts and the Clears. A command that waits for a notice's nested loop
+// compares it before and after, to tell whether the board still holds its game.
+extern std::uint32_t boardChanges;
 
 void onCommand(WindowHandle window, int id, std::uint8_t& touched);
 void newGame();

@@ -11,8 +11,8 @@
 
 namespace {
 
-// False when the file could not be made or fully written; a partial file is removed.
-bool writeNewFile(const char* path, const std::string& bytes)
+// False when the file could not be opened or fully written.
+bool writeWhole(const char* path, const std::string& bytes)
 {
     std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr)
@@ -21,8 +21,6 @@ bool writeNewFile(const char* path, const std::string& bytes)
     ok = std::fflush(file) == 0 && ok;
     ok = std::ferror(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
-    if (!ok)
-        std::remove(path);
     return ok;
 }
 
@@ -42,11 +40,16 @@ LoadResult loadPuzzleFile(const char* path)
         return LoadResult::BadFormat;
 
     applyDigitRows(data, board->puzzle);
+    const std::uint32_t changesBefore = boardChanges;
     const bool started = startGame(board->puzzle);
     // The window stays usable under a refusal's notice, so it may have been closed and
     // the board released meanwhile.
     if (board == nullptr)
         return started ? LoadResult::Started : LoadResult::Refused;
+    // Nor may the board still hold this file's game: the start counts once, and a New, a
+    // Clear, a start or another Load under the notice counts again.
+    if (boardChanges != changesBefore + 1)
+        return LoadResult::Overtaken;
     // The memos go in whether or not the game started: a refused puzzle is still on the
     // board, ready to be corrected.
     applyMemoRows(data, board->puzzle);
@@ -57,34 +60,23 @@ bool writeFileReplacing(const char* path, const std::string& bytes)
 {
     // Only a file that can be written is replaced: a read-only file, or a path that is
     // no file at all (a folder), stays as it is.
-    bool replacing = false;
     if (std::FILE* probe = std::fopen(path, "r+b")) {
         std::fclose(probe);
-        replacing = true;
     } else if (std::FILE* existing = std::fopen(path, "rb")) {
         std::fclose(existing);
         return false;
     }
-    const std::string temporary = std::string(path) + ".saving";
-    if (!writeNewFile(temporary.c_str(), bytes))
+    // The new file is written whole under a name of its own beside the target, and only
+    // then takes its place, so that the old file is never left half-written.
+    char folder[kPathSize];
+    std::snprintf(folder, sizeof folder, "%.*s", static_cast<int>(fileNamePart(path) - path), path);
+    char temporary[kPathSize];
+    if (!makeTemporaryFile(folder, temporary, sizeof temporary))
         return false;
-    // Where rename may overwrite, this replaces at once. Otherwise (Windows) the old file
-    // steps aside first, and comes back if the new one cannot take its place.
-    if (std::rename(temporary.c_str(), path) == 0)
-        return true;
-    const std::string backup = std::string(path) + ".replaced";
-    if (replacing)
-        std::remove(backup.c_str());
-    if (!replacing || std::rename(path, backup.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (!writeWhole(temporary, bytes) || !replaceFile(temporary, path)) {
+        std::remove(temporary);
         return false;
     }
-    if (std::rename(temporary.c_str(), path) != 0) {
-        std::rename(backup.c_str(), path);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    std::remove(backup.c_str());
     return true;
 }
 
@@ -102,17 +94,24 @@ void openPuzzleFile(WindowHandle window, const char* chosen)
 {
     char path[kPathSize];
     std::snprintf(path, sizeof path, "%s", chosen);
-    switch (loadPuzzleFile(path)) {
+    const LoadResult result = loadPuzzleFile(path);
+    switch (result) {
     case LoadResult::CannotOpen: showMessage("ファイルを読み込めませんでした", kBoxNotice); return;
     case LoadResult::BadFormat:
         showMessage("データファイルの形式が正しくないので読み込めません", kBoxNotice);
         return;
     case LoadResult::Started:
-    case LoadResult::Refused: break;
+    case LoadResult::Refused:
+    case LoadResult::Overtaken: break;
     }
     if (board == nullptr)
         return;  // the window closed under the refusal's notice
     boardTouched = 1;
+    if (result == LoadResult::Overtaken) {
+        // The board holds another game now: its name stays in pane 1.
+        invalidateBoard(window);
+        return;
+    }
 
     const char* name = fileNamePart(path);
     const char* dot = std::strrchr(name, '.');

@@ -10,14 +10,16 @@
 enum class LoadResult : std::uint8_t {
     Started,     // nine digit rows, and startGame accepted them
     Refused,     // nine digit rows, and startGame refused them
+    Overtaken,   // refused, and another start or a Clear came in under the notice
     CannotOpen,  // nothing read, nothing changed
     BadFormat,   // fewer than nine digit rows, nothing changed
 };
 
 // Reads the file into the board's puzzle grid and starts the game with it.
 LoadResult loadPuzzleFile(const char* path);
-// Writes the bytes to a new file beside path, then puts it in place of path, so that a
-// failed save leaves the old file as it was. False when anything failed.
+// Writes the bytes to a new file of a name of its own beside path, then puts it in place
+// of path, so that a failed save leaves the old file as it was and no other file behind.
+// False when anything failed.
 bool writeFileReplacing(const char* path, const std::string& bytes);
 void savePuzzleFile(WindowHandle owner, const Grid& grid);
 

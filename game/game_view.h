@@ -2,6 +2,7 @@
 // them over Win32; the native tests define them with a recording fake.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 using WindowHandle = void*;
@@ -33,6 +34,13 @@ void requestClose(WindowHandle window);
 
 void showHelp(WindowHandle owner);
 void showAbout(WindowHandle owner);
+// Saving beside a file. makeTemporaryFile makes a new empty file under a name of its own
+// in the folder ("" for the current one) and writes its path into name; false when it
+// cannot. replaceFile puts the file from in the place of to in one step, a file there
+// going; false when it cannot, and both are then as they were.
+bool makeTemporaryFile(const char* folder, char* name, std::size_t size);
+bool replaceFile(const char* from, const char* to);
+
 // The chosen full path, or nullptr when the user cancels.
 const char* chooseOpenFile(WindowHandle owner);
 const char* chooseSaveFile(WindowHandle owner, std::int32_t level);

@@ -54,6 +54,11 @@ void onEntryKey(HWND box, WPARAM key, LPARAM keyData)
         readEntryText(box);
         if (gameMode == Game && entryMemo) {
             targetCell().setMemo(entryText);
+        } else if (gameMode != Game && entryText[0] >= '1' && entryText[0] <= '9') {
+            // A digit composed in Edit mode (on the keypad, say) is a clue, as the digit
+            // keys make it; a given cell keeps its digit.
+            if (!targetCell().isGiven())
+                targetCell().setGiven(static_cast<std::int16_t>(entryText[0] - '0'));
         } else if (entryText[0] >= '0' && entryText[0] <= '9') {
             // Only a digit is stored: an empty or pasted text leaves the cell as it is.
             targetCell().setValue(static_cast<std::int16_t>(entryText[0] - '0'));

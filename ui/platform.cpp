@@ -1,6 +1,8 @@
 // The platform half of the settings file and of the services the game control calls.
 #include <windows.h>
 
+#include <cstdio>
+
 #include "game/board.h"
 #include "game/game_view.h"
 #include "game/settings.h"
@@ -35,4 +37,21 @@ void invalidateBoard(WindowHandle window)
 void requestClose(WindowHandle window)
 {
     SendMessageA(static_cast<HWND>(window), WM_CLOSE, 0, 0);
+}
+
+bool makeTemporaryFile(const char* folder, char* name, std::size_t size)
+{
+    char made[MAX_PATH];
+    if (GetTempFileNameA(folder[0] != '\0' ? folder : ".", "npl", 0, made) == 0)
+        return false;
+    if (std::snprintf(name, size, "%s", made) >= static_cast<int>(size)) {
+        DeleteFileA(made);
+        return false;
+    }
+    return true;
+}
+
+bool replaceFile(const char* from, const char* to)
+{
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }

@@ -1,13 +1,14 @@
 """Edit mode: composing a puzzle in the entry box, and the Mode command's
 checks of the composed puzzle."""
 
+import os
 import unittest
 
 import harness
 
 import puzzles
-from harness import (IDM_CLEAR, IDM_MODE, IDM_SOLVE, IDNO, IDOK, IDYES, TBSTATE_CHECKED, TBSTATE_PRESSED, DEBUG_TITLE,
-                     GameTestCase)
+from harness import (IDM_CLEAR, IDM_LOAD, IDM_MODE, IDM_SOLVE, IDNO, IDOK, IDYES, TBSTATE_CHECKED, TBSTATE_PRESSED,
+                     DEBUG_TITLE, GameTestCase)
 
 TOO_FEW = "初期値の数が足りないのでゲームが開始できません"
 NO_SOLUTION = "解答不可能なのでゲームが開始できません"
@@ -39,17 +40,20 @@ class EditModeTest(GameTestCase):
         self.assertEqual(game.glyph(0, 0), game.glyph(0, 1))
         self.assertNotEqual(game.glyph(0, 0), game.glyph(0, 2))
 
-        # Keypad digits are only read back by Return: a digit of the player.
+        # Keypad digits are only read back by Return, and make a given too;
+        # a given cell refuses them.
         game.type_in_cell(1, 0, "num7", "ret")
-        self.assertEqual(game.cell_ink(1, 0), "black")
+        self.assertEqual(game.cell_ink(1, 0), "blue")
         game.type_in_cell(1, 1, "num7", "esc")
         self.assertEqual(game.cell_ink(1, 1), "empty")
+        seven = game.glyph(1, 0)
+        game.type_in_cell(0, 1, "num7", "ret")
+        self.assertEqual(game.glyph(0, 1), game.glyph(0, 0))
+        self.assertNotEqual(game.glyph(0, 1), seven)
 
-        # The digit 0 with Return empties a player's digit, not a given.
+        # The digit 0 with Return leaves a given as it is.
         game.type_in_cell(1, 0, "0", "ret")
-        self.assertEqual(game.cell_ink(1, 0), "empty")
-        game.type_in_cell(0, 1, "0", "ret")
-        self.assertEqual(game.cell_ink(0, 1), "blue")
+        self.assertEqual(game.cell_ink(1, 0), "blue")
 
         # A right press empties a given; on an empty cell it does nothing.
         game.rpress_cell(0, 2)
@@ -62,6 +66,19 @@ class EditModeTest(GameTestCase):
         game.command(IDM_SOLVE)
         self.assertNoBox(game)
         self.assertEqual(game.status(0), "[Edit]")
+
+        # Digits of the player in Edit mode (a refused file holds them): the
+        # digit 0 with Return empties such a cell, a keypad digit makes it a
+        # given.
+        with open(os.path.join(game.dir, "player.csv"), "wb") as f:
+            f.write(puzzles.puzzle_file("2" + "0" * 80, ("0" * 9 + "56").ljust(81, "0")).encode("ascii"))
+        game.choose_file(IDM_LOAD, "player.csv")
+        game.answer(self.expect_box(game, TOO_FEW), IDOK)
+        game.idle()
+        self.assertEqual((game.cell_ink(1, 0), game.cell_ink(1, 1)), ("black", "black"))
+        game.type_in_cell(1, 0, "0", "ret")
+        game.type_in_cell(1, 1, "num8", "ret")
+        self.assertEqual((game.cell_ink(1, 0), game.cell_ink(1, 1)), ("empty", "blue"))
 
     def mode_refused(self, game, text, pane2):
         game.command(IDM_MODE)

@@ -2,14 +2,18 @@
 of files that cannot be read or written, the proposed names and the sample
 puzzles shipped beside the game."""
 
+import errno
 import glob
 import os
 import re
 import shutil
+import subprocess
+import tempfile
 import unittest
 
 import puzzles
-from harness import IDCANCEL, IDM_CLEAR, IDM_LOAD, IDM_MODE, IDM_SAVE, IDOK, IDYES, SAVE_CAPTION, GameTestCase, rig
+from harness import (IDCANCEL, IDM_CLEAR, IDM_LOAD, IDM_MODE, IDM_NEW, IDM_SAVE, IDOK, IDYES, SAVE_CAPTION, GameTestCase,
+                     rig)
 
 CLEAR_QUESTION = "本当にデータ消去しますか？"
 CANNOT_READ = "ファイルを読み込めませんでした"
@@ -119,7 +123,7 @@ class FileTest(GameTestCase):
         self.assertNoBox(game)
         self.assertEqual(self.read(game, "game.csv"), puzzles.puzzle_file(
             puzzles.LEVEL3, "603" + "0" * 78, {(0, 1): "123456789", (4, 4): "26"}))
-        self.assertEqual(sorted(n for n in os.listdir(game.dir) if n.startswith("game.")), ["game.csv", "game.out"])
+        self.assertEqual(sorted(os.listdir(game.dir)), ["check.csv", "game.csv", "game.out", "numpl.exe"])
 
     def test_reader_tolerance_and_refused_files(self):
         game = self.start_game()
@@ -202,6 +206,26 @@ class FileTest(GameTestCase):
         self.assertEqual(game.cell_ink(8, 8), "blue")
         self.assertEqual(self.saved(game), before)
 
+    def test_new_game_under_a_refused_load_keeps_none_of_the_file(self):
+        game = self.start_game()
+        memos = {(r, c): "77" for r in range(9) for c in range(9)}
+        self.write(game, "several.csv", puzzles.puzzle_file(puzzles.MULTIPLE, memos=memos))
+        dialog = game.file_dialog(IDM_LOAD)
+        game.submit_file(dialog, "several.csv")
+        box = self.expect_box(game, SEVERAL_SOLUTIONS)
+        # The notice has no owner: New runs while it is up.
+        game.command(IDM_NEW)
+        self.assertEqual(game.status(1), "New game")
+        game.answer(box, IDOK)
+        game.wait_gone(box.hwnd)
+        game.idle()
+        self.assertNoBox(game)
+        self.assertTrue(game.status(0).startswith("[Game:"))
+        self.assertEqual(game.status(1), "New game")
+        lines = self.saved(game).split("\r\n")
+        self.assertEqual(lines[9:18], ["#,,,,,,,,,"] * 9)
+        self.assertNotEqual(lines[:9], puzzles.puzzle_file(puzzles.MULTIPLE).split("\r\n")[:9])
+
     @unittest.skipUnless(os.path.exists("/proc/self/mem"), "needs a file whose read fails")
     def test_file_that_cannot_be_read_or_written(self):
         game = self.start_game()
@@ -226,6 +250,63 @@ class FileTest(GameTestCase):
         self.answer_ok(game, CANNOT_SAVE)
         self.assertFalse(os.path.exists(os.path.join(game.dir, "missing")))
         self.assertEqual(game.status(1), "level3.csv")
+
+    def mount_small_disk(self):
+        """A folder on a tmpfs of 64 KiB of its own, unmounted after the game
+        has ended; the test skips where mounting is not allowed."""
+        if os.geteuid() != 0:
+            self.skipTest("mounting a tmpfs needs root")
+        folder = tempfile.mkdtemp(prefix="numpl-full-")
+        self.addCleanup(os.rmdir, folder)
+        mount = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k,mode=0755", "numpl-full", folder],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if mount.returncode != 0:
+            self.skipTest("mounting a tmpfs is not allowed here: %s" % mount.stdout.decode(errors="replace").strip())
+        self.addCleanup(subprocess.run, ["umount", folder], check=True)
+        return folder
+
+    def test_save_on_a_full_disk_keeps_the_old_file(self):
+        folder = self.mount_small_disk()
+        good = os.path.join(folder, "good.csv")
+        with open(good, "wb") as f:
+            f.write(puzzles.puzzle_file(puzzles.LEVEL3).encode("ascii"))
+        with open(good, "rb") as f:
+            old = f.read()
+        # Every block of the disk taken, down to the last.
+        with open(os.path.join(folder, "filler"), "wb", buffering=0) as f:
+            for chunk in (4096, 1):
+                try:
+                    while True:
+                        f.write(b"x" * chunk)
+                except OSError as e:
+                    self.assertEqual(e.errno, errno.ENOSPC)
+        windows_path = "Z:" + good.replace("/", "\\")
+
+        game = self.start_game()
+        game.choose_file(IDM_LOAD, windows_path)
+        self.assertEqual(game.status(0), "[Game:レベル3]")
+        game.type_in_cell(0, 0, "6", "ret")
+        dialog = game.file_dialog(IDM_SAVE)
+        game.submit_file(dialog, windows_path)
+        game.answer(game.wait_box(), IDYES)  # the dialog's question before a file is replaced
+        game.wait_gone(dialog)
+        game.idle()
+        self.answer_ok(game, CANNOT_SAVE)
+        with open(good, "rb") as f:
+            self.assertEqual(f.read(), old)
+        self.assertEqual(sorted(os.listdir(folder)), ["filler", "good.csv"])
+
+        # With room again the same save goes through, and leaves nothing else.
+        os.remove(os.path.join(folder, "filler"))
+        dialog = game.file_dialog(IDM_SAVE)
+        game.submit_file(dialog, windows_path)
+        game.answer(game.wait_box(), IDYES)
+        game.wait_gone(dialog)
+        game.idle()
+        self.assertNoBox(game)
+        with open(good, "rb") as f:
+            self.assertEqual(f.read().decode("ascii"), puzzles.puzzle_file(puzzles.LEVEL3, "6" + "0" * 80))
+        self.assertEqual(os.listdir(folder), ["good.csv"])
 
     def test_proposed_names_follow_the_level(self):
         game = self.start_game()

@@ -3,6 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "game/game_view.h"
 #include "game/settings.h"
@@ -27,6 +31,8 @@ void FakeView::reset()
     openFileAnswer = nullptr;
     saveFileAnswer = nullptr;
     lastSaveLevel = -1;
+    temporaryFileFails = false;
+    replaceFails = false;
     whileBoxIsUp = nullptr;
 }
 
@@ -112,6 +118,29 @@ const char* chooseSaveFile(WindowHandle, std::int32_t level)
 {
     fakeView.lastSaveLevel = level;
     return fakeView.saveFileAnswer;
+}
+
+bool makeTemporaryFile(const char* folder, char* name, std::size_t size)
+{
+    if (fakeView.temporaryFileFails)
+        return false;
+    std::string pattern = folder[0] != '\0' ? folder : "./";
+    if (pattern.back() != '/')
+        pattern += '/';
+    pattern += "numplXXXXXX";
+    if (pattern.size() >= size)
+        return false;
+    std::snprintf(name, size, "%s", pattern.c_str());
+    const int fd = mkstemp(name);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
+}
+
+bool replaceFile(const char* from, const char* to)
+{
+    return !fakeView.replaceFails && std::rename(from, to) == 0;
 }
 
 std::uint32_t readProfileText(const char* path, const char* section, const char* key, const char* defaultText,

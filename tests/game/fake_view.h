@@ -27,6 +27,8 @@ struct FakeView {
     const char* openFileAnswer;  // what chooseOpenFile returns
     const char* saveFileAnswer;
     int lastSaveLevel;
+    bool temporaryFileFails;  // makeTemporaryFile makes nothing
+    bool replaceFails;        // replaceFile leaves both files as they are
 
     void reset();
     // Called while a box is up, as the nested message loop would paint.

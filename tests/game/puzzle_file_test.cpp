@@ -14,6 +14,7 @@
 #include "game/settings.h"
 #include "game_test_support.h"
 #include "model/grid.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -376,6 +377,81 @@ TEST_F(PuzzleFileTest, WindowClosedUnderTheRefusalLeavesTheReleasedBoardAlone)
     EXPECT_EQ(fakeView.invalidations, 0);
 }
 
+// A command that comes in while the notice of a refused Load is up (the notice has no
+// owner), and what the board and pane 1 show once the Load has gone on.
+struct NestedCommand {
+    const char* name;
+    void (*run)();
+    const char* pane1;
+    bool memosKept;  // the refused file's memos went in
+};
+
+std::string nestedFolder;
+
+void nestedLoad(const char* name)
+{
+    const std::string path = nestedFolder + "/" + name;
+    fakeView.openFileAnswer = path.c_str();
+    onLoadCommand(board->mainWindow);
+}
+
+class NestedCommandTest : public PuzzleFileTest, public ::testing::WithParamInterface<NestedCommand> {};
+
+TEST_P(NestedCommandTest, RefusedLoadPutsItsMemosAndNameOnlyOnItsOwnGame)
+{
+    static const NestedCommand* nested;
+    nested = &GetParam();
+    nestedFolder = folder.string();
+    // Every memo of the refused file is 77.
+    std::vector<std::string> lines = emptyLines();
+    lines[0] = "5,7,0,0,0,0,0,0,0,";
+    for (int r = 9; r < 18; ++r)
+        lines[r] = "#77,77,77,77,77,77,77,77,77,";
+    const std::string path = put("few.csv", fileOf(lines));
+    std::vector<std::string> other = emptyLines();
+    other[17] = "#55,,,,,,,,,";
+    put("other.csv", fileOf(other));
+    put("game.csv", kGameFile);
+    fakeView.panes[1] = "before.csv";
+    fakeView.whileBoxIsUp = [] {
+        fakeView.whileBoxIsUp = nullptr;
+        nested->run();
+    };
+
+    load(path);
+    int seventySevens = 0;
+    for (int i = 0; i < 81; ++i)
+        seventySevens += std::strcmp(board->puzzle[i].memo(), "77") == 0;
+    EXPECT_EQ(seventySevens, nested->memosKept ? 81 : 0);
+    EXPECT_EQ(fakeView.panes[1], nested->pane1);
+    EXPECT_EQ(boardTouched, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, NestedCommandTest,
+    ::testing::Values(
+        NestedCommand{"New", [] { onCommand(board->mainWindow, IDM_NEW, boardTouched); }, "New game", false},
+        NestedCommand{"Clear", [] { onCommand(board->mainWindow, IDM_CLEAR, boardTouched); }, "before.csv",
+                      false},
+        NestedCommand{"Start", [] { onCommand(board->mainWindow, IDM_MODE, boardTouched); }, "before.csv",
+                      false},
+        NestedCommand{"RefusedLoad",
+                      [] {
+                          nestedLoad("other.csv");
+                          EXPECT_STREQ(board->puzzle.at(8, 0).memo(), "55");
+                      },
+                      "other.csv", false},
+        NestedCommand{"Load",
+                      [] {
+                          nestedLoad("game.csv");
+                          EXPECT_EQ(gameMode, Game);
+                      },
+                      "game.csv", false},
+        // Nothing that changes the game: the Load goes on as if alone.
+        NestedCommand{"LoadOfNoFile", [] { nestedLoad("missing.csv"); }, "few.csv", true},
+        NestedCommand{"Hint", [] { onCommand(board->mainWindow, IDM_HINT, boardTouched); }, "few.csv", true}),
+    [](const ::testing::TestParamInfo<NestedCommand>& info) { return std::string(info.param.name); });
+
 TEST_F(PuzzleFileTest, NoMemoRowsKeepTheMemosOfThePlayersDigitsOnly)
 {
     board->puzzle.at(0, 2).setMemo("19");
@@ -463,6 +539,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PuzzleFileTest, SaveProposesTheLevelAndReplacesWithoutLeftovers)
 {
     const std::string path = put("L03-01.csv", "old contents");
+    // The user's own files of names like the target's are no business of a save.
+    const std::string saving = put("L03-01.csv.saving", "mine");
+    const std::string replaced = put("L03-01.csv.replaced", "mine too");
     currentLevel = 3;
     board->puzzle.at(4, 4).setGiven(8);
     const std::string written = save(path);
@@ -470,7 +549,9 @@ TEST_F(PuzzleFileTest, SaveProposesTheLevelAndReplacesWithoutLeftovers)
     EXPECT_EQ(written, puzzleFileText(board->puzzle));
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(fakeView.invalidations, 0);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+    EXPECT_EQ(contents(saving), "mine");
+    EXPECT_EQ(contents(replaced), "mine too");
 }
 
 TEST_F(PuzzleFileTest, SaveCancelledWritesNothing)
@@ -480,22 +561,32 @@ TEST_F(PuzzleFileTest, SaveCancelledWritesNothing)
     EXPECT_TRUE(fakeView.messages.empty());
 }
 
-TEST_F(PuzzleFileTest, FailedSaveIsReportedAndKeepsTheOldFile)
+TEST_F(PuzzleFileTest, FailedSaveIsReportedAndKeepsTheOldFileAlone)
 {
     const std::string good = put("good.csv", kGameFile);
-    fs::create_directory(good + ".saving");  // the new file cannot be made beside it
     const std::string folderPath = (folder / "folder.csv").string();
     fs::create_directory(folderPath);
-    for (const std::string& path : {good, folderPath, (folder / "no" / "such.csv").string()}) {
+    struct Failure {
+        std::string path;
+        bool temporaryFileFails;
+        bool replaceFails;
+    };
+    for (const Failure& c :
+         {Failure{good, true, false}, Failure{good, false, true}, Failure{folderPath, false, false},
+          Failure{(folder / "no" / "such.csv").string(), false, false}}) {
         fakeView.reset();
-        fakeView.saveFileAnswer = path.c_str();
+        fakeView.temporaryFileFails = c.temporaryFileFails;
+        fakeView.replaceFails = c.replaceFails;
+        fakeView.saveFileAnswer = c.path.c_str();
         onSaveCommand(board->mainWindow);
-        ASSERT_EQ(fakeView.messages.size(), 1u) << path;
+        ASSERT_EQ(fakeView.messages.size(), 1u) << c.path;
         EXPECT_EQ(fakeView.messages[0].text, "ファイルを保存できませんでした");
         EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);
+        EXPECT_EQ(contents(good), kGameFile);
+        EXPECT_TRUE(fs::is_directory(folderPath));
+        EXPECT_TRUE(fs::is_empty(folderPath));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << c.path;
     }
-    EXPECT_EQ(contents(good), kGameFile);
-    EXPECT_TRUE(fs::is_directory(folderPath));
 }
 
 }  // namespace
