@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,16 +20,16 @@ namespace fs = std::filesystem;
 
 TEST(PuzzleBook, EveryFileIsAPuzzleOfTheLevelInItsName)
 {
-    const std::regex bookName("L([0-9]{2})-([0-9]{2,})\\.csv");
     bool any = false;
     for (const fs::directory_entry& entry : fs::directory_iterator(NUMPL_PUZZLE_BOOK)) {
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
         any = true;
-        std::smatch parts;
-        ASSERT_TRUE(std::regex_match(name, parts, bookName));
-        const int level = std::stoi(parts[1]);
-        EXPECT_EQ(name, puzzleFileName(level, std::stoi(parts[2])));
+        // Named as the tool names them: the name made again from its two numbers.
+        int level = 0;
+        int number = 0;
+        ASSERT_EQ(std::sscanf(name.c_str(), "L%d-%d", &level, &number), 2);
+        ASSERT_EQ(name, puzzleFileName(level, number));
 
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
