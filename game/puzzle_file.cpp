@@ -1,4 +1,4 @@
-// Puzzle files: the row parsers, the reader and the writer.
+// Puzzle files: the row parsers, the reader, the writer and the file names.
 #include "game/puzzle_file.h"
 
 #include <cstring>
@@ -131,6 +131,13 @@ std::string puzzleFileText(const Grid& grid)
         text += "\r\n";
     }
     return text;
+}
+
+std::string puzzleFileName(std::int32_t level, std::int32_t number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "L%02d-%02d.csv", static_cast<int>(level), static_cast<int>(number));
+    return name;
 }
 
 void applyDigitRows(const PuzzleFileData& data, const Grid& grid)

@@ -38,6 +38,9 @@ bool parseMemoRow(const char* line, const char* texts[9]);
 bool readPuzzleStream(std::FILE* file, PuzzleFileData& data);
 // The file's exact bytes for a grid.
 std::string puzzleFileText(const Grid& grid);
+// The name of the number-th file for a puzzle of this Level, as the Save dialog proposes
+// it with number 1: L05-01.csv, L05-02.csv, ... The number takes a third digit past 99.
+std::string puzzleFileName(std::int32_t level, std::int32_t number);
 
 // The file's digits into the grid, then its memos (kept apart: startGame runs between).
 void applyDigitRows(const PuzzleFileData& data, const Grid& grid);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/game_view.h"
+#include "game/puzzle_file.h"
 #include "game/settings.h"
 #include "resources/resource.h"
 #include "ui/main_window.h"
@@ -159,7 +160,7 @@ const char* chooseOpenFile(WindowHandle owner)
 const char* chooseSaveFile(WindowHandle owner, std::int32_t level)
 {
     static const char filter[] = "Sudoku files (*.csv)\0*.csv\0All files(*.*)\0*.*\0";
-    std::snprintf(saveFileName, sizeof saveFileName, "L%02d-01.csv", static_cast<int>(level));
+    std::snprintf(saveFileName, sizeof saveFileName, "%s", puzzleFileName(level, 1).c_str());
     OPENFILENAMEA request = fileRequest(owner, filter, saveFileName, "Save Sudoku File");
     // No must-exist flag: saving is mostly to a new name.
     request.Flags = OFN_OVERWRITEPROMPT;

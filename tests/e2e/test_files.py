@@ -327,12 +327,18 @@ class FileTest(GameTestCase):
         self.assertEqual(sorted(glob.glob(os.path.join(game.dir, "*.csv"))), [])
 
     def test_sample_puzzles_start_at_the_level_of_their_name(self):
-        samples = sorted(glob.glob(os.path.join(os.path.dirname(rig().exe), "L[0-9][0-9]-[0-9][0-9].csv")))
+        # The samples beside the game and the puzzle book in the folder puzzles.
+        here = os.path.dirname(rig().exe)
+        pattern = "L[0-9][0-9]-[0-9][0-9].csv"
+        samples = sorted(glob.glob(os.path.join(here, pattern))) + sorted(
+            glob.glob(os.path.join(here, "puzzles", pattern)))
         if not samples:
             self.skipTest("no sample puzzles beside the game")
         game = self.start_game()
         for path in samples:
-            shutil.copy(path, game.dir)
+            copy = os.path.join(game.dir, os.path.relpath(path, here))
+            os.makedirs(os.path.dirname(copy), exist_ok=True)
+            shutil.copy(path, copy)
         last = ""
         for path in samples:
             name = os.path.basename(path)
@@ -341,8 +347,11 @@ class FileTest(GameTestCase):
                 dialog = game.file_dialog(IDM_LOAD)
                 # The dialog offers the file chosen last.
                 self.assertTrue(game.file_name(dialog).endswith(last))
-                # A bare name is looked up in the folder the dialog starts in.
-                game.submit_file(dialog, name)
+                if os.path.dirname(path) == here:
+                    # A bare name is looked up in the folder the dialog starts in.
+                    game.submit_file(dialog, name)
+                else:
+                    game.submit_file(dialog, "Z:" + os.path.join(game.dir, "puzzles", name).replace("/", "\\"))
                 game.wait_gone(dialog)
                 game.idle()
                 self.assertNoBox(game)

@@ -8,6 +8,16 @@
 #include <iostream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "game/puzzle_file.h"
+#include "game/shift_jis.h"
 #include "generator/generator.h"
 #include "generator/random.h"
 #include "model/cell.h"
@@ -18,6 +28,7 @@ namespace {
 
 const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
                       "       numpl-cli generate [--count N] [--reduce R] [--seed S] [--debug]\n"
+                      "                          [--level L] [--max-tries T] [--files DIR]\n"
                       "       numpl-cli --help\n"
                       "\n"
                       "rate      reads puzzles from FILE or standard input, one a line: 81 characters,\n"
@@ -28,10 +39,31 @@ const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
                       "          ReduceNumber setting (default 45); --debug lifts its limit of 44 as the\n"
                       "          game's debug mode does; --seed S seeds the random sources with S instead\n"
                       "          of the time. Prints for each: PUZZLE81 LEVEL ANSCOUNT\n"
+                      "          --level L (1 to 10) keeps only the puzzles of Level L and makes N of\n"
+                      "          them. When 100 puzzles in a row hold none of Level L or above, R goes up\n"
+                      "          by one, past 44 as in debug mode, up to 66; standard error then tells\n"
+                      "          the R of the puzzles kept.\n"
+                      "          --max-tries T stops after T puzzles made, kept or not (default: no limit).\n"
+                      "          --files DIR also writes each puzzle as a puzzle file of the game into the\n"
+                      "          folder DIR, named as the Save dialog proposes for its Level with the first\n"
+                      "          number that no file there has: L05-01.csv, L05-02.csv, ... L05-99.csv,\n"
+                      "          L05-100.csv and on. No file is replaced. The file's path ends the line.\n"
                       "\n"
-                      "Exit status: 0 on success, 2 on bad usage or when any input line is no puzzle.\n";
+                      "Exit status: 0 on success, 2 on bad usage or when any input line is no puzzle.\n"
+                      "generate also ends with 2 when --max-tries runs out, after printing the puzzles\n"
+                      "found, and when a file cannot be written.\n";
 
 constexpr int kExitUsage = 2;
+// --level: how many puzzles in a row may fall short of the Level before the digging goes
+// one deeper, and how deep it goes. A puzzle with one solution keeps at least 17 digits,
+// so past 64 (66 with the draw of -2) no count digs deeper.
+constexpr int kTriesBeforeDeeper = 100;
+constexpr std::int32_t kDeepestReduce = 66;
+#ifdef O_BINARY
+constexpr int kBinaryFlag = O_BINARY;  // the writer's CR LF as they are
+#else
+constexpr int kBinaryFlag = 0;
+#endif
 
 std::string gridDigits(const Grid& grid)
 {
@@ -141,11 +173,89 @@ bool parseNumber(const char* text, long long lo, long long hi, long long& value)
     return true;
 }
 
+struct PuzzleRating {
+    int level;
+    int ansCount;
+};
+
+// What a game start computes of a new puzzle: the rating of one solver, the count of another.
+PuzzleRating ratePuzzle(const Grid& puzzle)
+{
+    Solver* rater = new Solver(puzzle);
+    rater->rate();
+    const int level = rater->level;
+    delete rater;
+    Solver* counter = new Solver(puzzle);
+    counter->countSolutions();
+    const int ansCount = counter->ansCount;
+    delete counter;
+    return PuzzleRating{level, ansCount};
+}
+
+bool isFolder(const char* path)
+{
+    struct stat info;
+    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string pathInFolder(const std::string& folder, const std::string& name)
+{
+#ifdef _WIN32
+    // The ANSI code page is Shift-JIS: a backslash may be the second byte of a character.
+    bool separated = false;
+    for (std::size_t i = 0; i < folder.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(folder[i]);
+        separated = c == '/' || c == '\\' || c == ':';
+        if (isLeadByte(c))
+            ++i;
+    }
+    return separated ? folder + name : folder + "\\" + name;
+#else
+    return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
+#endif
+}
+
+// Writes the puzzle's file into the folder under the first free name of its Level. The
+// file is created only where none is, so no file is ever replaced. False on failure,
+// said on standard error; a file begun is removed.
+bool writePuzzleFile(const char* folder, const Grid& puzzle, int level, std::string& path)
+{
+    const std::string text = puzzleFileText(puzzle);
+    for (std::int32_t number = 1;; ++number) {
+        path = pathInFolder(folder, puzzleFileName(level, number));
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | kBinaryFlag, 0666);
+        if (fd < 0 && errno == EEXIST && number < INT_MAX)
+            continue;
+        if (fd < 0) {
+            std::fprintf(stderr, "numpl-cli: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+            return false;
+        }
+        errno = 0;
+        bool ok = static_cast<long long>(write(fd, text.data(), static_cast<unsigned>(text.size()))) ==
+                  static_cast<long long>(text.size());
+        if (!ok && errno == 0)
+            errno = ENOSPC;  // a short write: the disk is full
+        int error = errno;
+        if (close(fd) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "numpl-cli: cannot write %s: %s\n", path.c_str(), std::strerror(error));
+            std::remove(path.c_str());
+        }
+        return ok;
+    }
+}
+
 int generateCommand(int argc, char** argv)
 {
     long long count = 1;
     long long reduce = 45;
     long long seed = -1;
+    long long wantedLevel = 0;  // 0: every puzzle is kept
+    long long maxTries = 0;     // 0: no limit
+    const char* folder = nullptr;
     bool debug = false;
     for (int i = 2; i < argc; ++i) {
         const char* option = argv[i];
@@ -154,6 +264,13 @@ int generateCommand(int argc, char** argv)
         long long hi = 0;
         if (std::strcmp(option, "--debug") == 0) {
             debug = true;
+            continue;
+        } else if (std::strcmp(option, "--files") == 0) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "numpl-cli: %s needs a folder\n", option);
+                return kExitUsage;
+            }
+            folder = argv[++i];
             continue;
         } else if (std::strcmp(option, "--count") == 0) {
             target = &count;
@@ -167,6 +284,14 @@ int generateCommand(int argc, char** argv)
             target = &seed;
             lo = 0;
             hi = UINT_MAX;
+        } else if (std::strcmp(option, "--level") == 0) {
+            target = &wantedLevel;
+            lo = 1;
+            hi = 10;
+        } else if (std::strcmp(option, "--max-tries") == 0) {
+            target = &maxTries;
+            lo = 1;
+            hi = LLONG_MAX;
         } else {
             std::fprintf(stderr, "numpl-cli: unknown option %s\n%s", option, kUsage);
             return kExitUsage;
@@ -182,17 +307,63 @@ int generateCommand(int argc, char** argv)
         }
         ++i;
     }
+    if (folder != nullptr && !isFolder(folder)) {
+        std::fprintf(stderr, "numpl-cli: --files: %s is no folder\n", folder);
+        return kExitUsage;
+    }
     if (seed >= 0)
         setRandomSeed(static_cast<unsigned>(seed));
+    // In range once, so that digging deeper may pass 44 as in debug mode.
+    std::int32_t reduceNumber = reduceNumberInRange(static_cast<std::int32_t>(reduce), debug);
+    std::int32_t reduceTold = reduceNumber;
+    int shortInARow = 0;
+    long long tries = 0;
+    long long found = 0;
     OwnedGrid puzzle;
-    for (long long n = 0; n < count; ++n) {
+    while (found < count) {
+        if (maxTries != 0 && tries == maxTries) {
+            std::fprintf(stderr, "numpl-cli: --max-tries %lld ran out: %lld of %lld puzzles", maxTries, found,
+                         count);
+            if (wantedLevel != 0)
+                std::fprintf(stderr, " of Level %lld found (ReduceNumber %d at the end)\n", wantedLevel,
+                             static_cast<int>(reduceNumber));
+            else
+                std::fputs(" made\n", stderr);
+            return kExitUsage;
+        }
+        ++tries;
+        const std::int32_t madeWith = reduceNumber;
         Generator* generator = new Generator();
-        generator->dig(digCount(static_cast<std::int32_t>(reduce), debug));
+        generator->dig(digCount(reduceNumber, true));
         for (int i = 0; i < 81; ++i)
             puzzle.grid[i].setGiven(generator->cells[i].digit());
         delete generator;
-        printRating(puzzle.grid, true);
+        const PuzzleRating rating = ratePuzzle(puzzle.grid);
+        if (wantedLevel != 0) {
+            shortInARow = rating.level >= wantedLevel ? 0 : shortInARow + 1;
+            if (shortInARow == kTriesBeforeDeeper && reduceNumber < kDeepestReduce) {
+                ++reduceNumber;
+                shortInARow = 0;
+            }
+            if (rating.level != wantedLevel || rating.ansCount != 1)
+                continue;
+            if (madeWith != reduceTold) {
+                std::fprintf(stderr, "numpl-cli: digging deeper for Level %lld: ReduceNumber %d\n",
+                             wantedLevel, static_cast<int>(madeWith));
+                reduceTold = madeWith;
+            }
+        }
+        ++found;
+        std::string path;
+        const bool written = folder == nullptr || writePuzzleFile(folder, puzzle.grid, rating.level, path);
+        if (folder != nullptr && written)
+            std::printf("%s %d %d %s\n", gridDigits(puzzle.grid).c_str(), rating.level, rating.ansCount,
+                        path.c_str());
+        else
+            std::printf("%s %d %d\n", gridDigits(puzzle.grid).c_str(), rating.level, rating.ansCount);
         std::fflush(stdout);
+        if (!written)
+            return kExitUsage;
     }
     return 0;
 }

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Makes the puzzle book in puzzles/: five puzzles of each Level 1 to 8, made by numpl-cli
+# generate --level with fixed seeds, then checks every file with the book test (one
+# solution by a brute-force count, the Level of its name, the writer's bytes).
+# The seeds give these puzzles with the C library of Linux; rand() of another gives others.
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+jobs=$(nproc 2>/dev/null || echo 2)
+book=puzzles
+
+if ls "$book"/L*.csv >/dev/null 2>&1; then
+    echo "make-puzzle-book: $book/ holds puzzle files already; remove them to make the book anew" >&2
+    exit 2
+fi
+cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/native -j "$jobs" --target numpl-cli game_tests >/dev/null
+mkdir -p "$book"
+for level in 1 2 3 4 5 6 7 8; do
+    build/native/numpl-cli generate --level "$level" --count 5 --seed "$level" --files "$book"
+done
+ctest --test-dir build/native -R '^PuzzleBook\.' --output-on-failure
