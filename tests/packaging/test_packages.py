@@ -143,7 +143,8 @@ class PackageTestCase(unittest.TestCase):
             self.assertEqual(wine(self.setup_exe, "/S"), 0)
             return
         self.assertEqual(wine("cmd", "/c", "%s /S /D=%s" % (windows_path(self.setup_exe), folder)), 0)
-        self.assertTrue(wait_until(lambda: registry(UNINSTALL_KEY).get("", {}).get("NoRepair") == 1))
+        # The value the installer writes last.
+        self.assertTrue(wait_until(lambda: registry(APP_KEY).get("SupportedTypes") == {".csv": ""}))
 
     def uninstall(self):
         """The quiet uninstall the installed-programs list offers. The
