@@ -2,7 +2,8 @@
 # Installs what is missing, builds every tree and runs every test:
 #   native unit tests, the same under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   numpl-cli.exe under Wine against the native tool, the end-to-end tests of numpl.exe,
-#   a short fuzzing smoke and a small generator stress check.
+#   the packages for Windows users (zip and installer), a short fuzzing smoke and a small
+#   generator stress check.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,7 +29,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 step "32-bit Windows build"
 cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release
 cmake --build build/win32 -j "$jobs"
-for exe in $(find build/win32 -maxdepth 2 -name '*.exe'); do
+# The installer is NSIS's own program, not built here.
+for exe in $(find build/win32 -maxdepth 2 -name '*.exe' ! -name '*-setup.exe'); do
     if i686-w64-mingw32-objdump -p "$exe" | grep 'DLL Name' | grep -qiv -E 'KERNEL32|USER32|GDI32|COMCTL32|COMDLG32|msvcrt|ADVAPI32|SHELL32'; then
         echo "test: $exe needs a DLL beyond the system ones:" >&2
         i686-w64-mingw32-objdump -p "$exe" | grep 'DLL Name' >&2
@@ -62,6 +64,9 @@ if [ -x scripts/e2e.sh ]; then
     step "end-to-end tests of numpl.exe under Wine"
     scripts/e2e.sh build/win32
 fi
+
+step "packages for Windows users: installer, uninstaller and zip under Wine"
+scripts/test-packages.sh build/win32
 
 step "fuzz smoke: puzzle file reader, settings read, numpl-cli rate"
 scripts/fuzz.sh

@@ -458,7 +458,7 @@ bool need(const Args& a, size_t n)
         fail("missing argument");
         return false;
     }
-    if (!game.main && a[0] != "wait_main" && a[0] != "quit") {
+    if (!game.main && a[0] != "wait_main" && a[0] != "verinfo" && a[0] != "quit") {
         fail("no game window");
         return false;
     }
@@ -1143,6 +1143,57 @@ void cmdAlive(const Args&)
     ok("0 " + num(static_cast<long>(code)));
 }
 
+// "verinfo FILE" answers the fixed file and product versions of a program's
+// VERSIONINFO and its translations ("041103a4,040904e4"); "verinfo FILE
+// BLOCK NAME" one string of a block, as Explorer's Properties read them.
+// Needs no game.
+void cmdVersionInfo(const Args& a)
+{
+    std::string path;
+    if (!unhex(a[1], path)) {
+        fail("bad path");
+        return;
+    }
+    DWORD unused = 0;
+    DWORD size = GetFileVersionInfoSizeA(path.c_str(), &unused);
+    std::vector<char> data(size ? size : 1);
+    if (!size || !GetFileVersionInfoA(path.c_str(), 0, size, data.data())) {
+        fail("no version info");
+        return;
+    }
+    void* value = nullptr;
+    UINT length = 0;
+    if (a.size() > 3) {
+        std::string query = "\\StringFileInfo\\" + a[2] + "\\" + a[3];
+        if (!VerQueryValueA(data.data(), query.c_str(), &value, &length))
+            fail("no value");
+        else
+            ok(hex(std::string(static_cast<const char*>(value), length ? length - 1 : 0)));
+        return;
+    }
+    if (!VerQueryValueA(data.data(), "\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO)) {
+        fail("no fixed info");
+        return;
+    }
+    const VS_FIXEDFILEINFO* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+    auto dotted = [](DWORD ms, DWORD ls) {
+        return num(HIWORD(ms)) + "." + num(LOWORD(ms)) + "." + num(HIWORD(ls)) + "." + num(LOWORD(ls));
+    };
+    std::string out = dotted(fixed->dwFileVersionMS, fixed->dwFileVersionLS) + " " +
+                      dotted(fixed->dwProductVersionMS, fixed->dwProductVersionLS) + " ";
+    if (!VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", &value, &length) || length < 4) {
+        fail("no translation");
+        return;
+    }
+    const WORD* pairs = static_cast<const WORD*>(value);
+    for (UINT i = 0; i + 1 < length / 2; i += 2) {
+        char block[16];
+        std::snprintf(block, sizeof block, "%04x%04x", pairs[i], pairs[i + 1]);
+        out += (i ? "," : "") + std::string(block);
+    }
+    ok(out);
+}
+
 void dispatch(const Args& a)
 {
     struct Entry {
@@ -1194,6 +1245,7 @@ void dispatch(const Args& a)
         {"clock", 1, cmdClock},
         {"drop", 3, cmdDrop},
         {"alive", 0, cmdAlive},
+        {"verinfo", 1, cmdVersionInfo},
     };
     for (const Entry& e : table)
         if (a[0] == e.name) {

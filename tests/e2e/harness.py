@@ -210,16 +210,20 @@ TopWindow = collections.namedtuple("TopWindow", "hwnd kind caption text buttons"
 
 
 class Game:
-    """One run of numpl.exe from its own folder, with the driver attached."""
+    """One run of numpl.exe from its own folder, with the driver attached.
+    With exe, that program runs where it is (an installed or unpacked one)
+    and its folder is left as the game leaves it."""
 
-    def __init__(self, ini=None, args=()):
+    def __init__(self, ini=None, exe=None, args=()):
         self.rig = rig()
-        self.dir = tempfile.mkdtemp(prefix="numpl-e2e-")
-        self.exe = os.path.join(self.dir, "numpl.exe")
-        shutil.copy(self.rig.exe, self.exe)
+        self.work = tempfile.mkdtemp(prefix="numpl-e2e-")
+        self.dir = os.path.dirname(os.path.abspath(exe)) if exe else self.work
+        self.exe = os.path.abspath(exe) if exe else os.path.join(self.dir, "numpl.exe")
+        if not exe:
+            shutil.copy(self.rig.exe, self.exe)
         if ini is not None:
             self.write_ini(ini)
-        self.output = open(os.path.join(self.dir, "game.out"), "wb")
+        self.output = open(os.path.join(self.work, "game.out"), "wb")
         self.process = subprocess.Popen(["wine", self.exe, *args], cwd=self.dir, env=self.rig.env,
                                         stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT)
         self.driver = subprocess.Popen(["wine", self.rig.driver], cwd=self.dir, env=self.rig.env,
@@ -595,7 +599,7 @@ class Game:
             self.driver.stdout.close()
         self.output.close()
         if not os.environ.get("NUMPL_E2E_KEEP"):
-            shutil.rmtree(self.dir, ignore_errors=True)
+            shutil.rmtree(self.work, ignore_errors=True)
 
     def screenshot(self, path):
         """The whole X screen as a PNG, for looking at a failure."""
@@ -609,7 +613,7 @@ class GameTestCase(unittest.TestCase):
     ini = None
 
     def start_game(self, ini=None, args=()):
-        game = Game(ini if ini is not None else self.ini, args)
+        game = Game(ini if ini is not None else self.ini, args=args)
         self.addCleanup(game.shutdown)
         return game
 
