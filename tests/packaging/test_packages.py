@@ -181,9 +181,10 @@ class InstallerTest(PackageTestCase):
             "NoModify": 1,
             "NoRepair": 1,
         })
-        # Kilobytes of the installed files.
-        total = sum(os.path.getsize(os.path.join(folder, f)) for f in shipped_files())
-        self.assertLess(abs(size - total // 1024), 16, size)
+        # Kilobytes of the installed files, each file counted in whole kilobytes.
+        sizes = [os.path.getsize(os.path.join(folder, f)) for f in shipped_files()]
+        self.assertLessEqual(sum(sizes) // 1024, size)
+        self.assertLessEqual(size, sum(-(-s // 1024) for s in sizes) + 16, size)
         self.assertEqual(registry(APP_KEY), {
             "": {"FriendlyAppName": TITLE},
             "shell": {},
