@@ -7,6 +7,7 @@
 
 #include "model/cell.h"
 #include "model/grid.h"
+#include "solver/work_state.h"
 
 // Cells placed since construction, the latest on top. Owns nothing.
 struct PlacementStack {
@@ -18,8 +19,6 @@ struct PlacementStack {
     void push(Cell* cell) { entries.push_back(cell); }
     void pop() { entries.pop_back(); }
 };
-
-using Level = std::int16_t;
 
 class Solver {
   public:
@@ -65,4 +64,25 @@ class Solver {
     // Searches.
     bool countSolutions();
     bool solveFirst(const Grid& destination);
+
+  private:
+    std::vector<Cell> cellStore;  // the 81 cells of work, then the 81 of solution
+    WorkState state;
+
+    bool rateFrom();
+    void branchTo(int cell, std::int16_t digit, bool first);
+    bool firstSolution(std::int8_t digits[81]);
+    std::int32_t timesReached(const std::int8_t answer[81]);
+    void copySolution(const Grid& destination, const std::int8_t digits[81]) const;
+
+    // Runs one step on the working state of the grid, then stores the state back and
+    // puts its placements on the trail.
+    template <class Step> auto onState(const Grid& grid, Step step)
+    {
+        state.load(grid);
+        auto result = step(state);
+        storeState(grid);
+        return result;
+    }
+    void storeState(const Grid& grid);
 };

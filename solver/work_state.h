@@ -1,0 +1,62 @@
+// The Solver's working state on flat arrays: candidate sets, digits as bits, given flags,
+// the digits placed in every unit kept up to date, and the placement trail as cell
+// indexes. The techniques, sweeps and searches run here; the Solver's cells are loaded
+// and stored only at the ends of a job.
+#pragma once
+
+#include <cstdint>
+
+#include "model/cell.h"
+#include "model/grid.h"
+
+using Level = std::int16_t;
+
+struct WorkState {
+    static constexpr int kTrailSize = 256;  // at most two entries per filled cell
+
+    DigitSet cand[81];
+    DigitSet bit[81];  // the digit as one bit, 0 for an empty cell
+    std::uint8_t given[81];
+    DigitSet units[3][9];  // [kind][unit]: the digits that the unit's cells hold
+    std::int32_t filled;   // cells that hold a digit
+    bool clash;            // some unit holds a digit twice
+    std::uint8_t trail[kTrailSize];
+    std::uint32_t trailSize;
+
+    // Digits, given flags and candidate sets of the grid as they are; an empty trail.
+    void load(const Grid& grid);
+    // Digits, given flags and candidate sets back into the grid.
+    void store(const Grid& grid) const;
+    // The unit digits, the count of filled cells and the clash flag from the digits.
+    void refreshUnits();
+
+    bool place(int cell, std::int16_t digit);
+    void undoTo(std::uint32_t mark);
+    void recomputeCandidates();
+    void eliminatePlaced(UnitKind kind);
+    int chooseBranchCell() const;  // cell index
+
+    std::int16_t nakedSingles();
+    bool subsetRuns(const std::uint8_t* unit, std::int16_t size);
+    void nakedSubsets(UnitKind kind, std::int16_t size);
+    std::int16_t hiddenSingles(UnitKind kind);
+    std::int16_t subsetsAndHiddenSingles(UnitKind kind);
+    int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
+    void boxLine();
+    void claimLines(std::uint8_t byRows);
+    DigitSet lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const;
+
+    std::int16_t logicSweep();
+    // A logic pass; writes level and solvedSweep as the rating needs them.
+    bool runLogic(Level& level, std::int16_t& solvedSweep);
+
+    bool isSolved() const { return filled == 81 && !clash; }
+    std::int32_t isConsistent() const;  // 0 consistent, -1 not
+};
+
+// Which unit of each kind a cell lies in, and a cell's 20 peers.
+struct CellUnits {
+    std::uint8_t of[3][81];
+    std::uint8_t peers[81][20];
+};
+extern const CellUnits cellUnits;
