@@ -143,12 +143,15 @@ struct Counter {
     {
         for (int dir = 0; dir < 2; ++dir) {
             for (int line = 0; line < 9; ++line) {
-                DigitSet seg[3];
                 for (int k = 0; k < 3; ++k) {
-                    const std::uint8_t* cells = unitIndexes.segment[dir][line * 3 + k];
-                    seg[k] = static_cast<DigitSet>(s.cand[cells[0]] | s.cand[cells[1]] | s.cand[cells[2]]);
-                }
-                for (int k = 0; k < 3; ++k) {
+                    // Read afresh for every segment: a digit placed meanwhile has left
+                    // every set of its units.
+                    DigitSet seg[3];
+                    for (int m = 0; m < 3; ++m) {
+                        const std::uint8_t* cells = unitIndexes.segment[dir][line * 3 + m];
+                        seg[m] =
+                            static_cast<DigitSet>(s.cand[cells[0]] | s.cand[cells[1]] | s.cand[cells[2]]);
+                    }
                     const int entry = line * 3 + k;
                     const DigitSet restOfLine = static_cast<DigitSet>(seg[(k + 1) % 3] | seg[(k + 2) % 3]);
                     const std::uint8_t* boxRest = unitIndexes.boxRest[dir][entry];
@@ -163,15 +166,12 @@ struct Counter {
                         for (int t = 0; t < 6; ++t)
                             if (!remove(s, boxRest[t], lineOnly))
                                 return false;
-                    }
-                    if (boxOnly & restOfLine) {
+                    } else if (boxOnly & restOfLine) {  // else: the sets may have changed
                         changed = true;
                         for (int t = 0; t < 6; ++t)
                             if (!remove(s, lineRest[t], boxOnly))
                                 return false;
                     }
-                    if (changed)
-                        return true;
                 }
             }
         }

@@ -43,6 +43,10 @@ void WorkState::load(const Grid& grid)
     refreshUnits();
 }
 
+namespace {
+constexpr std::uint16_t kAllUnits = 511;
+}
+
 void WorkState::store(const Grid& grid) const
 {
     for (int i = 0; i < 81; ++i) {
@@ -60,6 +64,8 @@ void WorkState::refreshUnits()
             u = 0;
     filled = 0;
     clash = false;
+    for (std::uint16_t& u : uneliminated)
+        u = kAllUnits;
     for (int i = 0; i < 81; ++i) {
         const DigitSet b = bit[i];
         if (b == 0)
@@ -83,9 +89,15 @@ bool WorkState::place(int cell, std::int16_t digit)
     bit[cell] = b;
     if (old == 0) {
         ++filled;
-        DigitSet& row = units[kRows][cellUnits.of[kRows][cell]];
-        DigitSet& col = units[kColumns][cellUnits.of[kColumns][cell]];
-        DigitSet& box = units[kBoxes][cellUnits.of[kBoxes][cell]];
+        const int r = cellUnits.of[kRows][cell];
+        const int c = cellUnits.of[kColumns][cell];
+        const int x = cellUnits.of[kBoxes][cell];
+        uneliminated[kRows] = static_cast<std::uint16_t>(uneliminated[kRows] | (1u << r));
+        uneliminated[kColumns] = static_cast<std::uint16_t>(uneliminated[kColumns] | (1u << c));
+        uneliminated[kBoxes] = static_cast<std::uint16_t>(uneliminated[kBoxes] | (1u << x));
+        DigitSet& row = units[kRows][r];
+        DigitSet& col = units[kColumns][c];
+        DigitSet& box = units[kBoxes][x];
         clash = clash || ((row | col | box) & b) != 0;
         row = static_cast<DigitSet>(row | b);
         col = static_cast<DigitSet>(col | b);
@@ -124,16 +136,23 @@ void WorkState::recomputeCandidates()
             cand[i] = static_cast<DigitSet>(kAllDigits & ~taken);
         }
     }
+    for (std::uint16_t& u : uneliminated)
+        u = 0;
 }
 
 void WorkState::eliminatePlaced(UnitKind kind)
 {
-    const std::uint8_t* unitOf = cellUnits.of[kind];
-    const DigitSet* placed = units[kind];
-    for (int i = 0; i < 81; ++i) {
-        if (bit[i] == 0)
-            cand[i] = static_cast<DigitSet>(cand[i] & ~placed[unitOf[i]]);
+    for (unsigned pending = uneliminated[kind]; pending != 0; pending &= pending - 1) {
+        const int u = __builtin_ctz(pending);
+        const DigitSet keep = static_cast<DigitSet>(~units[kind][u]);
+        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        for (int k = 0; k < 9; ++k) {
+            const int i = unit[k];
+            if (bit[i] == 0)
+                cand[i] = static_cast<DigitSet>(cand[i] & keep);
+        }
     }
+    uneliminated[kind] = 0;
 }
 
 int WorkState::chooseBranchCell() const
@@ -142,7 +161,7 @@ int WorkState::chooseBranchCell() const
     int chosen = 0;
     for (int i = 0; i < 81; ++i) {
         if (bit[i] == 0) {
-            const int n = __builtin_popcount(cand[i]);
+            const int n = setSize(cand[i]);
             if (n < best) {
                 best = n;
                 chosen = i;
@@ -169,7 +188,7 @@ std::int32_t WorkState::isConsistent() const
                 empties += bit[i] == 0;
                 offered = static_cast<DigitSet>(offered | cand[i]);
             }
-            if (__builtin_popcount(offered) < empties)
+            if (setSize(offered) < empties)
                 return -1;
         }
     }
@@ -250,7 +269,7 @@ DigitSet Solver::chooseBranchCell(std::int16_t& col, std::int16_t& row)
     state.load(work);
     const int cell = state.chooseBranchCell();
     // Column and row stay as the caller set them when no cell has fewer than nine.
-    if (state.bit[cell] == 0 && __builtin_popcount(state.cand[cell]) < 9) {
+    if (state.bit[cell] == 0 && setSize(state.cand[cell]) < 9) {
         col = static_cast<std::int16_t>(cell % 9);
         row = static_cast<std::int16_t>(cell / 9);
     }

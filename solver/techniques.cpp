@@ -27,22 +27,6 @@ struct UniqueTally {
 };
 UniqueTally uniqueTally = {0, 0};
 
-// Sizes of all digit sets, looked up in the hot loops instead of counted.
-struct SetSizes {
-    std::uint8_t of[kAllDigits + 1];
-    constexpr SetSizes() : of()
-    {
-        for (int s = 0; s <= kAllDigits; ++s)
-            of[s] = static_cast<std::uint8_t>(bitCount(s));
-    }
-};
-constexpr SetSizes kSetSizes;
-
-inline std::int32_t setSize(DigitSet set)
-{
-    return set <= kAllDigits ? kSetSizes.of[set] : bitCount(set);
-}
-
 inline void removeDigits(DigitSet& set, DigitSet digits)
 {
     set = static_cast<DigitSet>(set ^ (set & digits));
@@ -61,18 +45,24 @@ void countBySize(const DigitSet* cand, const std::uint8_t* unit, int (&cellsOfSi
 
 std::int16_t WorkState::nakedSingles()
 {
-    std::int16_t count = 0;
+    // Placing a cell changes only that cell's digit, so the singles can be found first and
+    // placed in grid order, and the filled cells' sets emptied after.
+    std::uint8_t single[81];
     for (int i = 0; i < 81; ++i) {
         const DigitSet set = cand[i];
-        if (set != 0 && (set & (set - 1)) == 0) {  // exactly one digit
+        single[i] = set != 0 && (set & (set - 1)) == 0;  // exactly one digit
+    }
+    std::int16_t count = 0;
+    for (int i = 0; i < 81; ++i) {
+        if (single[i]) {
             // Peers are not narrowed here, so two cells of a unit may both take the same
             // digit; the searches catch that through isConsistent and isSolved.
-            place(i, digitOf(static_cast<std::int16_t>(set)));
+            place(i, digitOf(static_cast<std::int16_t>(cand[i])));
             ++count;
         }
-        if (bit[i] != 0)
-            cand[i] = 0;
     }
+    for (int i = 0; i < 81; ++i)
+        cand[i] = bit[i] != 0 ? 0 : cand[i];
     return count;
 }
 

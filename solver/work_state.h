@@ -11,6 +11,22 @@
 
 using Level = std::int16_t;
 
+// Sizes of all digit sets, looked up in the hot loops instead of counted.
+struct SetSizes {
+    std::uint8_t of[kAllDigits + 1];
+    constexpr SetSizes() : of()
+    {
+        for (int s = 0; s <= kAllDigits; ++s)
+            of[s] = static_cast<std::uint8_t>(bitCount(s));
+    }
+};
+constexpr SetSizes kSetSizes;
+
+inline std::int32_t setSize(DigitSet set)
+{
+    return set <= kAllDigits ? kSetSizes.of[set] : bitCount(set);
+}
+
 struct WorkState {
     static constexpr int kTrailSize = 256;  // at most two entries per filled cell
 
@@ -18,8 +34,11 @@ struct WorkState {
     DigitSet bit[81];  // the digit as one bit, 0 for an empty cell
     std::uint8_t given[81];
     DigitSet units[3][9];  // [kind][unit]: the digits that the unit's cells hold
-    std::int32_t filled;   // cells that hold a digit
-    bool clash;            // some unit holds a digit twice
+    // [kind]: the units whose digits changed since their digits were last taken out of
+    // the candidate sets (bit u for unit u); the others would remove nothing.
+    std::uint16_t uneliminated[3];
+    std::int32_t filled;  // cells that hold a digit
+    bool clash;           // some unit holds a digit twice
     std::uint8_t trail[kTrailSize];
     std::uint32_t trailSize;
 
