@@ -248,6 +248,7 @@ bool startGame(const Grid& grid)
 
     delete answerSolver;
     answerSolver = new Solver(grid);
+    answerSolver->firstOfSeveral = false;  // the answer is read only when there is one
     answerSolver->countSolutions();
     std::int32_t count = answerSolver->ansCount;
 

@@ -21,8 +21,8 @@ bool Solver::countSolutions()
     ansCount = countUpTo(state.bit, 2, digits);
     if (ansCount == 1)
         ansCount = timesReached(digits);
-    else if (ansCount == 2 && !firstSolution(digits))
-        return false;  // not reached: a grid with solutions has a first one
+    else if (ansCount == 2 && (!firstOfSeveral || !firstSolution(digits)))
+        return false;
     if (ansCount > 0)
         copySolution(solution, digits);
     return ansCount == 1;

@@ -39,8 +39,13 @@ void WorkState::load(const Grid& grid)
         bit[i] = cell.valueBit;
         given[i] = cell.given;
     }
+    for (int i = 81; i < kPadded; ++i) {
+        cand[i] = 0;
+        bit[i] = 0;
+    }
     trailSize = 0;
     refreshUnits();
+    touchAll();
 }
 
 namespace {
@@ -87,6 +92,7 @@ bool WorkState::place(int cell, std::int16_t digit)
     const DigitSet b = static_cast<DigitSet>(1u << (digit - 1));
     const DigitSet old = bit[cell];
     bit[cell] = b;
+    touch(cell);
     if (old == 0) {
         ++filled;
         const int r = cellUnits.of[kRows][cell];
@@ -120,6 +126,7 @@ void WorkState::undoTo(std::uint32_t mark)
         given[i] = 0;
     }
     refreshUnits();
+    touchAll();
 }
 
 void WorkState::recomputeCandidates()
@@ -138,6 +145,7 @@ void WorkState::recomputeCandidates()
     }
     for (std::uint16_t& u : uneliminated)
         u = 0;
+    touchAll();
 }
 
 void WorkState::eliminatePlaced(UnitKind kind)
@@ -148,8 +156,10 @@ void WorkState::eliminatePlaced(UnitKind kind)
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
         for (int k = 0; k < 9; ++k) {
             const int i = unit[k];
-            if (bit[i] == 0)
+            if (bit[i] == 0 && (cand[i] & ~keep)) {
                 cand[i] = static_cast<DigitSet>(cand[i] & keep);
+                touch(i);
+            }
         }
     }
     uneliminated[kind] = 0;
@@ -195,7 +205,8 @@ std::int32_t WorkState::isConsistent() const
     return 0;
 }
 
-Solver::Solver(const Grid& source) : depth(0), level(1), solvedSweep(1), Nums(0), ansCount(0)
+Solver::Solver(const Grid& source)
+    : depth(0), level(1), solvedSweep(1), Nums(0), ansCount(0), firstOfSeveral(true)
 {
     // All 162 cells in one block: a Solver is made for every solution count.
     cellStore.reserve(162);

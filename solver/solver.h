@@ -30,6 +30,10 @@ class Solver {
     Grid work;
     Grid solution;
     std::int32_t ansCount;
+    // Cleared by the callers that read `solution` only after a count of exactly one: a
+    // count that finds several then leaves it as construction made it, and saves the
+    // search for the first of them.
+    bool firstOfSeveral;
 
     explicit Solver(const Grid& source);
     ~Solver();

@@ -2,6 +2,10 @@
 // puzzles they finish decides the Level, so the rules here are kept exactly.
 #include "solver/solver.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The hidden-single tally of tallyUnique. It only ever answers which digits were counted
@@ -43,26 +47,51 @@ void countBySize(const DigitSet* cand, const std::uint8_t* unit, int (&cellsOfSi
 
 }  // namespace
 
+#ifdef __SSE2__
+WorkState::CellMask WorkState::singleCells() const
+{
+    CellMask mask = {{0, 0}};
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    for (int block = 0; block < kPadded / 8; ++block) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
+        const __m128i lowCleared = _mm_and_si128(c, _mm_sub_epi16(c, one));
+        const __m128i single = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(lowCleared, zero));
+        const std::uint64_t bits =
+            static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(single, zero)) & 0xFF);
+        mask.words[(block * 8) / 64] |= bits << ((block * 8) % 64);
+    }
+    return mask;
+}
+#endif
+
 std::int16_t WorkState::nakedSingles()
 {
     // Placing a cell changes only that cell's digit, so the singles can be found first and
     // placed in grid order, and the filled cells' sets emptied after.
-    std::uint8_t single[81];
-    for (int i = 0; i < 81; ++i) {
-        const DigitSet set = cand[i];
-        single[i] = set != 0 && (set & (set - 1)) == 0;  // exactly one digit
-    }
+#ifdef __SSE2__
+    const CellMask single = singleCells();
+#else
+    const CellMask single = cellsWhere([](DigitSet c, DigitSet) { return c != 0 && (c & (c - 1)) == 0; });
+#endif
     std::int16_t count = 0;
-    for (int i = 0; i < 81; ++i) {
-        if (single[i]) {
+    for (int w = 0; w < 2; ++w) {
+        for (std::uint64_t m = single.words[w]; m != 0; m &= m - 1) {
+            const int i = w * 64 + __builtin_ctzll(m);
             // Peers are not narrowed here, so two cells of a unit may both take the same
             // digit; the searches catch that through isConsistent and isSolved.
             place(i, digitOf(static_cast<std::int16_t>(cand[i])));
             ++count;
         }
     }
-    for (int i = 0; i < 81; ++i)
-        cand[i] = bit[i] != 0 ? 0 : cand[i];
+    const CellMask filledWithSet = cellsWhere([](DigitSet c, DigitSet b) { return b != 0 && c != 0; });
+    for (int w = 0; w < 2; ++w) {
+        for (std::uint64_t m = filledWithSet.words[w]; m != 0; m &= m - 1) {
+            const int i = w * 64 + __builtin_ctzll(m);
+            cand[i] = 0;
+            touch(i);
+        }
+    }
     return count;
 }
 
@@ -83,6 +112,7 @@ bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size)
                     const int i = unit[q];
                     if (cand[i] != run && bit[i] == 0 && (cand[i] & run)) {
                         removeDigits(cand[i], run);
+                        touch(i);
                         changed = true;
                     }
                 }
@@ -108,6 +138,8 @@ int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t 
     for (int k = 0; k < 9; ++k) {
         const int i = cells[k];
         if (bit[i] == 0 && (cand[i] & digitBit)) {
+            if (cand[i] != digitBit)
+                touch(i);
             cand[i] = digitBit;
             return i;
         }
@@ -115,42 +147,55 @@ int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t 
     return -1;
 }
 
+// The hidden single of one unit, placed; false when the unit yields none.
+bool WorkState::hiddenSingleIn(UnitKind kind, std::int16_t u)
+{
+    const std::uint8_t* unit = unitIndexes.unit[kind][u];
+    // The tally over the unit's empty cells, of which only the last answer counts: it is
+    // kept here and answers once.
+    UniqueTally tally = {0, 0};
+    bool anyEmpty = false;
+    for (int k = 0; k < 9; ++k) {
+        const int i = unit[k];
+        if (bit[i] == 0) {
+            tally.count(static_cast<std::int16_t>(cand[i]));
+            anyEmpty = true;
+        }
+    }
+    if (!anyEmpty)
+        return false;
+    const std::int16_t found = tally.answer();
+    if (found <= 0)
+        return false;
+    const int cell = findCellWithDigit(kind, static_cast<DigitSet>(1u << (found - 1)), u);
+    if (cell < 0)
+        return false;
+    place(cell, found);
+    return true;
+}
+
 std::int16_t WorkState::hiddenSingles(UnitKind kind)
 {
     std::int16_t count = 0;
-    for (std::int16_t u = 0; u < 9; ++u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        // The tally over the unit's empty cells, of which only the last answer counts:
-        // it is kept here and answers once.
-        UniqueTally tally = {0, 0};
-        bool anyEmpty = false;
-        for (int k = 0; k < 9; ++k) {
-            const int i = unit[k];
-            if (bit[i] == 0) {
-                tally.count(static_cast<std::int16_t>(cand[i]));
-                anyEmpty = true;
-            }
-        }
-        if (!anyEmpty)
-            continue;
-        const std::int16_t found = tally.answer();
-        if (found > 0) {
-            const int cell = findCellWithDigit(kind, static_cast<DigitSet>(1u << (found - 1)), u);
-            if (cell >= 0) {
-                place(cell, found);
-                ++count;
-            }
-        }
-    }
+    for (std::int16_t u = 0; u < 9; ++u)
+        count = static_cast<std::int16_t>(count + hiddenSingleIn(kind, u));
     return count;
 }
 
 std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
 {
-    // Sizes 2 to 5 over all units of the kind. The units of one kind share no cell, so
-    // taking all sizes unit by unit gives the same result; and a size with fewer than
-    // `size` cells of that many candidates cannot eliminate anything, so it is skipped.
-    for (int u = 0; u < 9; ++u) {
+    // Sizes 2 to 5 over all units of the kind, then the hidden singles. The units of one
+    // kind share no cell, so taking all sizes and then the hidden single unit by unit gives
+    // the same result; a size with fewer than `size` cells of that many candidates cannot
+    // eliminate anything, so it is skipped; and a unit in which nothing changed since it
+    // was last looked at is skipped whole.
+    std::int16_t count = 0;
+    for (std::int16_t u = 0; u < 9; ++u) {
+        const std::uint16_t bit = static_cast<std::uint16_t>(1u << u);
+        if (!(touched[kind] & bit))
+            continue;
+        // Any change made here touches the unit again.
+        touched[kind] = static_cast<std::uint16_t>(touched[kind] & ~bit);
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
         int cellsOfSize[10];
         countBySize(cand, unit, cellsOfSize);
@@ -158,8 +203,9 @@ std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
             if (cellsOfSize[size] >= size && subsetRuns(unit, size))
                 countBySize(cand, unit, cellsOfSize);
         }
+        count = static_cast<std::int16_t>(count + hiddenSingleIn(kind, u));
     }
-    return hiddenSingles(kind);
+    return count;
 }
 
 void WorkState::boxLine()
@@ -190,8 +236,13 @@ void WorkState::claimLines(std::uint8_t byRows)
             if (claimed == 0)
                 continue;
             const std::uint8_t* boxRest = unitIndexes.boxRest[dir][entry];
-            for (int t = 0; t < 6; ++t)
-                removeDigits(cand[boxRest[t]], claimed);
+            for (int t = 0; t < 6; ++t) {
+                const int i = boxRest[t];
+                if (cand[i] & claimed) {
+                    removeDigits(cand[i], claimed);
+                    touch(i);
+                }
+            }
         }
     }
 }

@@ -27,16 +27,28 @@ inline std::int32_t setSize(DigitSet set)
     return set <= kAllDigits ? kSetSizes.of[set] : bitCount(set);
 }
 
+// Which unit of each kind a cell lies in, and a cell's 20 peers.
+struct CellUnits {
+    std::uint8_t of[3][81];
+    std::uint8_t peers[81][20];
+};
+extern const CellUnits cellUnits;
+
 struct WorkState {
     static constexpr int kTrailSize = 256;  // at most two entries per filled cell
 
-    DigitSet cand[81];
-    DigitSet bit[81];  // the digit as one bit, 0 for an empty cell
+    // 88 entries, so that whole blocks of eight can be read; the last seven stay 0.
+    static constexpr int kPadded = 88;
+    DigitSet cand[kPadded];
+    DigitSet bit[kPadded];  // the digit as one bit, 0 for an empty cell
     std::uint8_t given[81];
     DigitSet units[3][9];  // [kind][unit]: the digits that the unit's cells hold
     // [kind]: the units whose digits changed since their digits were last taken out of
     // the candidate sets (bit u for unit u); the others would remove nothing.
     std::uint16_t uneliminated[3];
+    // [kind]: the units in which a digit or a candidate set changed since the naked subsets
+    // and hidden singles last looked at them; in the others they would find nothing again.
+    std::uint16_t touched[3];
     std::int32_t filled;  // cells that hold a digit
     bool clash;           // some unit holds a digit twice
     std::uint8_t trail[kTrailSize];
@@ -59,6 +71,7 @@ struct WorkState {
     bool subsetRuns(const std::uint8_t* unit, std::int16_t size);
     void nakedSubsets(UnitKind kind, std::int16_t size);
     std::int16_t hiddenSingles(UnitKind kind);
+    bool hiddenSingleIn(UnitKind kind, std::int16_t unit);
     std::int16_t subsetsAndHiddenSingles(UnitKind kind);
     int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
     void boxLine();
@@ -66,16 +79,40 @@ struct WorkState {
     DigitSet lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const;
 
     std::int16_t logicSweep();
+    // A set of cells as bits, cell i at bit i % 64 of word i / 64.
+    struct CellMask {
+        std::uint64_t words[2];
+    };
+    template <class Test> CellMask cellsWhere(Test test) const
+    {
+        CellMask mask = {{0, 0}};
+        for (int i = 0; i < 81; ++i)
+            if (test(cand[i], bit[i]))
+                mask.words[i / 64] |= std::uint64_t(1) << (i % 64);
+        return mask;
+    }
+#ifdef __SSE2__
+    CellMask singleCells() const;
+#endif
+
+    void touch(int cell)
+    {
+        touched[kRows] = static_cast<std::uint16_t>(touched[kRows] | (1u << cellUnits.of[kRows][cell]));
+        touched[kColumns] =
+            static_cast<std::uint16_t>(touched[kColumns] | (1u << cellUnits.of[kColumns][cell]));
+        touched[kBoxes] = static_cast<std::uint16_t>(touched[kBoxes] | (1u << cellUnits.of[kBoxes][cell]));
+    }
+    void touchAll()
+    {
+        touched[0] = touched[1] = touched[2] = 511;
+    }
+
     // A logic pass; writes level and solvedSweep as the rating needs them.
     bool runLogic(Level& level, std::int16_t& solvedSweep);
 
-    bool isSolved() const { return filled == 81 && !clash; }
+    bool isSolved() const
+    {
+        return filled == 81 && !clash;
+    }
     std::int32_t isConsistent() const;  // 0 consistent, -1 not
 };
-
-// Which unit of each kind a cell lies in, and a cell's 20 peers.
-struct CellUnits {
-    std::uint8_t of[3][81];
-    std::uint8_t peers[81][20];
-};
-extern const CellUnits cellUnits;

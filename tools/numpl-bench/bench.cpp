@@ -41,6 +41,7 @@ const Puzzle kStartPuzzles[] = {
 void startGame(const Grid& grid)
 {
     Solver* counter = new Solver(grid);
+    counter->firstOfSeveral = false;
     counter->countSolutions();
     benchmark::DoNotOptimize(counter->ansCount);
     if (counter->ansCount == 1) {
