@@ -12,6 +12,7 @@ struct CountState {
     DigitSet cand[81];  // candidates of an empty cell, 0 for a filled one
     std::int8_t digit[81];
     std::int32_t empties;
+    std::int8_t unitEmpties[3][9];  // [kind][unit]: empty cells
 };
 
 inline bool isSingle(DigitSet set)
@@ -53,6 +54,8 @@ struct Counter {
             s.digit[i] = static_cast<std::int8_t>(d);
             s.cand[i] = 0;
             --s.empties;
+            for (int kind = 0; kind < 3; ++kind)
+                --s.unitEmpties[kind][cellUnits.of[kind][i]];
             const std::uint8_t* peers = cellUnits.peers[i];
             for (int k = 0; k < 20; ++k) {
                 const int p = peers[k];
@@ -204,17 +207,24 @@ struct Counter {
             ++found;
             return;
         }
+        // The cell with the fewest candidates, among those the one whose units have the
+        // most empty cells: its digit narrows the most others.
         int best = -1;
         int bestSize = 10;
+        int bestCrowd = -1;
         for (int i = 0; i < 81; ++i) {
             if (s.digit[i] != 0)
                 continue;
-            const int n = __builtin_popcount(s.cand[i]);
-            if (n < bestSize) {
+            const int n = setSize(s.cand[i]);
+            if (n > bestSize)
+                continue;
+            const int crowd = s.unitEmpties[kRows][cellUnits.of[kRows][i]] +
+                              s.unitEmpties[kColumns][cellUnits.of[kColumns][i]] +
+                              s.unitEmpties[kBoxes][cellUnits.of[kBoxes][i]];
+            if (n < bestSize || crowd > bestCrowd) {
                 best = i;
                 bestSize = n;
-                if (n <= 2)
-                    break;
+                bestCrowd = crowd;
             }
         }
         DigitSet choices = s.cand[best];
@@ -241,6 +251,9 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
     CountState s;
     DigitSet used[3][9] = {};
     s.empties = 0;
+    for (auto& kind : s.unitEmpties)
+        for (std::int8_t& n : kind)
+            n = 9;
     for (int i = 0; i < 81; ++i) {
         const DigitSet b = digits[i];
         s.digit[i] = 0;
@@ -258,6 +271,8 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
         col = static_cast<DigitSet>(col | b);
         box = static_cast<DigitSet>(box | b);
         s.digit[i] = static_cast<std::int8_t>(lowDigit(b));
+        for (int kind = 0; kind < 3; ++kind)
+            --s.unitEmpties[kind][cellUnits.of[kind][i]];
     }
     Counter counter{limit, 0, first};
     // Naked singles of the start go through assign like every later placement.
