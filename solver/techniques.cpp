@@ -63,6 +63,21 @@ WorkState::CellMask WorkState::singleCells() const
     }
     return mask;
 }
+
+WorkState::CellMask WorkState::filledCellsWithSet() const
+{
+    CellMask mask = {{0, 0}};
+    const __m128i zero = _mm_setzero_si128();
+    for (int block = 0; block < kPadded / 8; ++block) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + block * 8));
+        const __m128i either = _mm_or_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(b, zero));
+        const std::uint64_t bits =
+            static_cast<std::uint64_t>(~_mm_movemask_epi8(_mm_packs_epi16(either, zero)) & 0xFF);
+        mask.words[(block * 8) / 64] |= bits << ((block * 8) % 64);
+    }
+    return mask;
+}
 #endif
 
 std::int16_t WorkState::nakedSingles()
@@ -84,7 +99,11 @@ std::int16_t WorkState::nakedSingles()
             ++count;
         }
     }
+#ifdef __SSE2__
+    const CellMask filledWithSet = filledCellsWithSet();
+#else
     const CellMask filledWithSet = cellsWhere([](DigitSet c, DigitSet b) { return b != 0 && c != 0; });
+#endif
     for (int w = 0; w < 2; ++w) {
         for (std::uint64_t m = filledWithSet.words[w]; m != 0; m &= m - 1) {
             const int i = w * 64 + __builtin_ctzll(m);
@@ -221,15 +240,17 @@ void WorkState::claimLines(std::uint8_t byRows)
         // Claiming changes candidates only, so the digits placed in the line stay the same
         // for all three segments.
         const DigitSet free = lineFree(byRows, line, kAllDigits);
+        // A claim changes cells of the box outside the line only, so the line's three
+        // segments are read once: the rest of the line is the other two.
+        DigitSet segments[3];
+        for (int s = 0; s < 3; ++s) {
+            const std::uint8_t* segment = unitIndexes.segment[dir][line * 3 + s];
+            segments[s] = static_cast<DigitSet>(cand[segment[0]] | cand[segment[1]] | cand[segment[2]]);
+        }
         for (int s = 0; s < 3; ++s) {
             const int entry = line * 3 + s;
-            const std::uint8_t* segment = unitIndexes.segment[dir][entry];
-            const std::uint8_t* lineRest = unitIndexes.lineRest[dir][entry];
-            const DigitSet inSegment =
-                static_cast<DigitSet>((cand[segment[0]] | cand[segment[1]] | cand[segment[2]]) & free);
-            const DigitSet restOfLine =
-                static_cast<DigitSet>(cand[lineRest[0]] | cand[lineRest[1]] | cand[lineRest[2]] |
-                                      cand[lineRest[3]] | cand[lineRest[4]] | cand[lineRest[5]]);
+            const DigitSet inSegment = static_cast<DigitSet>(segments[s] & free);
+            const DigitSet restOfLine = static_cast<DigitSet>(segments[(s + 1) % 3] | segments[(s + 2) % 3]);
             if (restOfLine == 0)
                 continue;
             const DigitSet claimed = static_cast<DigitSet>(inSegment & ~restOfLine);

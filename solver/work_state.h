@@ -93,6 +93,7 @@ struct WorkState {
     }
 #ifdef __SSE2__
     CellMask singleCells() const;
+    CellMask filledCellsWithSet() const;
 #endif
 
     void touch(int cell)
