@@ -1,18 +1,24 @@
 // Backtracking searches: counting solutions up to two, and the first solution.
 //
-// Both give what the depth-first search of the Solver gives: it branches on the cell that
-// chooseBranchCell picks, tries its digits in ascending order and runs the logic after
-// every guess. The logic never removes a digit that a solution could use and the search
-// is complete, so whether a branch holds no solution, one or more is what a fast counting
-// search (countUpTo) says for the grid with the branch's digit. What the Solver's search
-// adds is its order, and one quirk: after a failed digit the candidate sets are
-// recomputed, and when that leaves the branching cell a single digit, the next logic pass
-// puts that digit in place of each later digit tried there. Such a branch searches the
-// single digit's branch once more, and a solution in it is counted twice. So a count
-// follows the Solver's search only along the way to its solutions, taking every branch
-// without a solution, and every branch with exactly one, from the counting search.
+// Both search depth-first: branch on the cell that chooseBranchCell picks, try its digits
+// in ascending order and run the logic after every guess. The logic never removes a digit
+// that a solution could use and the search is complete, so whether a branch holds no
+// solution, one or more is what a fast counting search (countUpTo) says for the grid with
+// the branch's digit. What the Solver's search adds is its order, and one quirk: after a
+// failed digit the candidate sets are recomputed, and when that leaves the branching cell
+// a single digit, the next logic pass puts that digit in place of each later digit tried
+// there. Such a branch searches the single digit's branch once more, and a solution in it
+// is counted twice. So a count takes its answer from the counting search and follows the
+// Solver's search only along the way to a solution: to see whether it is reached twice,
+// and for the first of several, taking every branch without a solution, and every branch
+// with exactly one, from the counting search. The first solution alone is searched as it
+// is, which on the grids it gets is the faster way.
 #include "solver/fast_count.h"
 #include "solver/solver.h"
+
+namespace {
+constexpr std::int16_t kMaxDepth = 89;
+}
 
 bool Solver::countSolutions()
 {
@@ -30,13 +36,39 @@ bool Solver::countSolutions()
 
 bool Solver::solveFirst(const Grid& destination)
 {
+    // The search itself: on the grids it gets (three seed boxes, or a puzzle with one
+    // solution) it meets few dead branches, fewer than the counts it would take to skip
+    // them.
     state.load(work);
-    std::int8_t digits[81];
-    const std::int32_t count = countUpTo(state.bit, 2, digits);
-    if (count == 0 || (count == 2 && !firstSolution(digits)))
+    const bool solved = solveFrom();
+    storeState(work);
+    if (solved)
+        copyGrid(destination, work);
+    return solved;
+}
+
+bool Solver::solveFrom()
+{
+    ++depth;
+    if (depth > kMaxDepth)
         return false;
-    copySolution(destination, digits);
-    return true;
+    const int cell = state.chooseBranchCell();
+    const DigitSet cands = state.cand[cell];
+    for (std::int16_t d = 1; d <= 9; ++d) {
+        if (!(cands & (1u << (d - 1))))
+            continue;
+        const std::uint16_t mark = static_cast<std::uint16_t>(state.trailSize);
+        state.place(cell, d);
+        state.runLogic(level, solvedSweep);
+        if (state.isSolved())
+            return true;
+        if (state.isConsistent() == 0 && solveFrom())
+            return true;
+        state.undoTo(mark);
+        state.recomputeCandidates();
+    }
+    --depth;
+    return false;
 }
 
 namespace {

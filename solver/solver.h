@@ -76,6 +76,7 @@ class Solver {
     bool rateFrom();
     void branchTo(int cell, std::int16_t digit, bool first);
     bool firstSolution(std::int8_t digits[81]);
+    bool solveFrom();
     std::int32_t timesReached(const std::int8_t answer[81]);
     void copySolution(const Grid& destination, const std::int8_t digits[81]) const;
 
