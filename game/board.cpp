@@ -184,6 +184,59 @@ void setMode(std::int32_t mode)
     printStatus(0, "%s", modeText(gameMode));
 }
 
+namespace {
+
+// The rating of a start. One refused because the grid has no solution or several need not
+// rate at once: until the next start that gets past the digit count, its Level is read
+// only by the Save command's proposed file name (the Mode text and Solve read it in Game
+// mode, which only a later start reaches). So such a start keeps the digits it looked at,
+// and the Save command rates them when it first needs the Level.
+struct StartRating {
+    bool pending;
+    std::int16_t digits[81];
+
+    void rateNow(const Grid& grid, std::int16_t& solvedSweep, std::int16_t& nums)
+    {
+        pending = false;
+        Solver* rating = new Solver(grid);
+        rating->rate();
+        currentLevel = rating->level;
+        solvedSweep = rating->solvedSweep;
+        nums = rating->Nums;
+        delete rating;
+    }
+
+    void defer(const Grid& grid)
+    {
+        pending = true;
+        for (int i = 0; i < 81; ++i)
+            digits[i] = grid[i].digit();
+    }
+
+    void settle()
+    {
+        if (!pending)
+            return;
+        showWaitCursor(true);
+        OwnedGrid grid;
+        for (int i = 0; i < 81; ++i)
+            grid.grid[i].setGiven(digits[i]);
+        std::int16_t solvedSweep = 0;
+        std::int16_t nums = 0;
+        rateNow(grid.grid, solvedSweep, nums);
+        showWaitCursor(false);
+    }
+};
+StartRating startRating = {false, {}};
+
+}  // namespace
+
+std::int32_t levelOfLastStart()
+{
+    startRating.settle();
+    return currentLevel;
+}
+
 bool startGame(const Grid& grid)
 {
     ++boardChanges;
@@ -195,19 +248,16 @@ bool startGame(const Grid& grid)
         return false;
     }
 
-    Solver* rating = new Solver(grid);
-    rating->rate();
-    currentLevel = rating->level;
-    std::int16_t solvedSweep = rating->solvedSweep;
-    std::int16_t nums = rating->Nums;
-    delete rating;
-
     delete answerSolver;
     answerSolver = new Solver(grid);
+    answerSolver->firstOfSeveral = false;  // the answer is read only when there is one
     answerSolver->countSolutions();
     std::int32_t count = answerSolver->ansCount;
 
     if (count == 1) {
+        std::int16_t solvedSweep = 0;
+        std::int16_t nums = 0;
+        startRating.rateNow(grid, solvedSweep, nums);
         setMode(Game);
         copyGrid(board->answer, answerSolver->solution);
         printStatus(2, "Level%dの問題です", static_cast<int>(currentLevel));
@@ -217,6 +267,7 @@ bool startGame(const Grid& grid)
         }
         return true;
     }
+    startRating.defer(grid);
     setMode(Edit);
     if (debugMode)
         printStatus(2, "ansCount=%d", static_cast<int>(count));

@@ -94,6 +94,8 @@ extern std::uint32_t boardChanges;
 void onCommand(WindowHandle window, int id, std::uint8_t& touched);
 void newGame();
 bool startGame(const Grid& grid);
+// currentLevel, after rating the grid of a refused start if that is still to be done.
+std::int32_t levelOfLastStart();
 void setMode(std::int32_t mode);
 // Text of status pane 0; for Game mode in one buffer that the next call overwrites.
 const char* modeText(std::int32_t mode);

@@ -82,7 +82,7 @@ bool writeFileReplacing(const char* path, const std::string& bytes)
 
 void savePuzzleFile(WindowHandle owner, const Grid& grid)
 {
-    const char* path = chooseSaveFile(owner, currentLevel);
+    const char* path = chooseSaveFile(owner, levelOfLastStart());
     if (path == nullptr)
         return;
     if (!writeFileReplacing(path, puzzleFileText(grid))) {

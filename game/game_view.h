@@ -28,6 +28,9 @@ bool isChecked(int id);
 int showMessage(const char* text, unsigned type);
 
 void hideEntryBox();
+// The wait cursor while long work runs that the command itself does not announce; off
+// brings back the cursor that was there.
+void showWaitCursor(bool on);
 // The whole client area, with erasing.
 void invalidateBoard(WindowHandle window);
 void requestClose(WindowHandle window);

@@ -76,6 +76,7 @@ void Generator::dig(std::int32_t count)
         DigMark& mark = *marks[row * 9 + col];
         cell.clear();
         Solver* solver = new Solver(cells);
+        solver->firstOfSeveral = false;  // only the count is read
         solver->countSolutions();
         const std::int32_t answers = solver->ansCount;
         delete solver;

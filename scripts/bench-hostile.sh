@@ -1,6 +1,7 @@
 #!/bin/sh
-# Times a game start (rate + count) on each puzzle of tests/data/hostile.txt with
-# numpl-bench and prints each median, then the median and the maximum over the set.
+# Times a game start as the game runs it (the count, and the rating when there is exactly
+# one solution) on each puzzle of tests/data/hostile.txt with numpl-bench and prints each
+# median, then the median and the maximum over the set.
 #   scripts/bench-hostile.sh [BUILD_DIR]   (default build/native, a Release tree)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)

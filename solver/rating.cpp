@@ -1,4 +1,6 @@
 // Logic sweeps and the Level rating search.
+#include <cstring>
+
 #include "solver/solver.h"
 
 namespace {
@@ -16,78 +18,56 @@ struct SweepWatch {
     DigitSet candidates[81];
     std::uint32_t placed;
 
-    void take(const Grid& grid, std::uint32_t placedNow)
+    void take(const WorkState& s)
     {
-        for (int i = 0; i < 81; ++i)
-            candidates[i] = grid.cells[i]->candidates_;
-        placed = placedNow;
+        std::memcpy(candidates, s.cand, sizeof candidates);
+        placed = s.trailSize;
     }
 
     // Also takes the grid as it is now for the next sweep.
-    bool settled(const Grid& grid, std::uint32_t placedNow)
+    bool settled(const WorkState& s)
     {
         // Only a new digit can make a unit hold one twice.
-        const bool newDigits = placedNow != placed;
-        bool same = !newDigits;
+        const bool newDigits = s.trailSize != placed;
+        const bool same = !newDigits && std::memcmp(candidates, s.cand, sizeof candidates) == 0;
         bool deadCell = false;
-        for (int i = 0; i < 81; ++i) {
-            const Cell& cell = *grid.cells[i];
-            same = same && cell.candidates_ == candidates[i];
-            deadCell = deadCell || (cell.valueBit == 0 && cell.candidates_ == 0);
-            candidates[i] = cell.candidates_;
-        }
-        placed = placedNow;
-        return same || deadCell || (newDigits && digitTwiceInAUnit(grid));
-    }
-
-    static bool digitTwiceInAUnit(const Grid& grid)
-    {
-        for (UnitKind kind = 0; kind < 3; ++kind) {
-            for (int u = 0; u < 9; ++u) {
-                const std::uint8_t* unit = unitIndexes.unit[kind][u];
-                DigitSet placedInUnit = 0;
-                for (int k = 0; k < 9; ++k) {
-                    const DigitSet bit = grid.cells[unit[k]]->valueBit;
-                    if (bit & placedInUnit)
-                        return true;
-                    placedInUnit = static_cast<DigitSet>(placedInUnit | bit);
-                }
-            }
-        }
-        return false;
+        for (int i = 0; i < 81; ++i)
+            deadCell = deadCell || (s.bit[i] == 0 && s.cand[i] == 0);
+        take(s);
+        return same || deadCell || (newDigits && s.clash);
     }
 };
 }  // namespace
 
-std::int16_t Solver::logicSweep(const Grid& grid)
+std::int16_t WorkState::logicSweep()
 {
     std::int16_t sum = 0;
     for (UnitKind kind = 0; kind < 3; ++kind) {
-        eliminatePlaced(grid, kind);
-        const std::int16_t singles = nakedSingles(grid);
+        eliminatePlaced(kind);
+        const std::int16_t singles = nakedSingles();
         sum = static_cast<std::int16_t>(sum + singles);
         // Without a new digit the second pass would remove nothing the first did not.
         if (singles != 0)
-            eliminatePlaced(grid, kind);
-        sum = static_cast<std::int16_t>(sum + subsetsAndHiddenSingles(grid, kind));
+            eliminatePlaced(kind);
+        sum = static_cast<std::int16_t>(sum + subsetsAndHiddenSingles(kind));
     }
-    sum = static_cast<std::int16_t>(sum + nakedSingles(grid));
-    boxLine(grid);
-    sum = static_cast<std::int16_t>(sum + nakedSingles(grid));
+    sum = static_cast<std::int16_t>(sum + nakedSingles());
+    boxLine();
+    sum = static_cast<std::int16_t>(sum + nakedSingles());
     return sum;
 }
 
-bool Solver::runLogic()
+bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep)
 {
     int fruitless = 0;
     SweepWatch watch;
-    watch.take(work, placements.size());
+    watch.take(*this);
     for (std::int16_t r = 0; r < kMaxSweeps; ++r) {
-        const std::int16_t n = logicSweep(work);
+        const std::int16_t n = logicSweep();
         fruitless = n == 0 ? fruitless + 1 : 0;
         if (fruitless > kMaxFruitless)
             return false;
-        if (isSolved(work)) {
+        if (isSolved()) {
             solvedSweep = r;
             return true;
         }
@@ -97,42 +77,57 @@ bool Solver::runLogic()
             level = r == 0 ? 1 : (r == 1 ? 2 : 3);
         // Further sweeps of a settled grid could only raise a Level below 3, which the
         // guess that follows a failed run lifts to 4 or more anyway.
-        if (watch.settled(work, placements.size()))
+        if (watch.settled(*this))
             return false;
     }
     return false;
 }
 
+std::int16_t Solver::logicSweep(const Grid& grid)
+{
+    return onState(grid, [](WorkState& s) { return s.logicSweep(); });
+}
+
+bool Solver::runLogic()
+{
+    return onState(work, [this](WorkState& s) { return s.runLogic(level, solvedSweep); });
+}
+
 bool Solver::rate()
 {
-    ++depth;
-    if (runLogic()) {
+    state.load(work);
+    const bool solved = rateFrom();
+    storeState(work);
+    if (solved)
         copyGrid(solution, work);
+    return solved;
+}
+
+// The search itself, on the working state. Every call that finds the solution leaves the
+// grid solved, so the solution is copied once when the search is done.
+bool Solver::rateFrom()
+{
+    ++depth;
+    if (state.runLogic(level, solvedSweep))
         return true;
-    }
     if (depth > kMaxDepth)
         return false;
-    std::int16_t col = 0;
-    std::int16_t row = 0;
-    const DigitSet cands = chooseBranchCell(col, row);
+    const int cell = state.chooseBranchCell();
+    const DigitSet cands = state.cand[cell];
     const Level guessed = static_cast<Level>(depth / 2 + 4);
     if (level < guessed)
         level = guessed;
     for (std::int16_t d = 1; d <= 9; ++d) {
         if (!(cands & (1u << (d - 1))))
             continue;
-        const std::uint16_t mark = static_cast<std::uint16_t>(placements.size());
-        placeAt(col, row, d);
-        if (runLogic()) {
-            copyGrid(solution, work);
+        const std::uint16_t mark = static_cast<std::uint16_t>(state.trailSize);
+        state.place(cell, d);
+        if (state.runLogic(level, solvedSweep))
             return true;
-        }
-        if (isConsistent(work) == 0 && rate()) {
-            copyGrid(solution, work);
+        if (state.isConsistent() == 0 && rateFrom())
             return true;
-        }
-        undoTo(mark);
-        recomputeCandidates();
+        state.undoTo(mark);
+        state.recomputeCandidates();
     }
     --depth;
     return false;

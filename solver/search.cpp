@@ -1,4 +1,19 @@
 // Backtracking searches: counting solutions up to two, and the first solution.
+//
+// Both search depth-first: branch on the cell that chooseBranchCell picks, try its digits
+// in ascending order and run the logic after every guess. The logic never removes a digit
+// that a solution could use and the search is complete, so whether a branch holds no
+// solution, one or more is what a fast counting search (countUpTo) says for the grid with
+// the branch's digit. What the Solver's search adds is its order, and one quirk: after a
+// failed digit the candidate sets are recomputed, and when that leaves the branching cell
+// a single digit, the next logic pass puts that digit in place of each later digit tried
+// there. Such a branch searches the single digit's branch once more, and a solution in it
+// is counted twice. So a count takes its answer from the counting search and follows the
+// Solver's search only along the way to a solution: to see whether it is reached twice,
+// and for the first of several, taking every branch without a solution, and every branch
+// with exactly one, from the counting search. The first solution alone is searched as it
+// is, which on the grids it gets is the faster way.
+#include "solver/fast_count.h"
 #include "solver/solver.h"
 
 namespace {
@@ -7,62 +22,157 @@ constexpr std::int16_t kMaxDepth = 89;
 
 bool Solver::countSolutions()
 {
-    ++depth;
-    if (depth > kMaxDepth)
+    state.load(work);
+    std::int8_t digits[81];
+    ansCount = countUpTo(state.bit, 2, digits);
+    if (ansCount == 1)
+        ansCount = timesReached(digits);
+    else if (ansCount == 2 && (!firstOfSeveral || !firstSolution(digits)))
         return false;
-    std::int16_t col = 0;
-    std::int16_t row = 0;
-    const DigitSet cands = chooseBranchCell(col, row);
-    // Branching starts before any logic has run; a filled branching cell means a full grid.
-    if (work.at(row, col).valueBit == 0) {
-        for (std::int16_t d = 1; d <= 9; ++d) {
-            if (!(cands & (1u << (d - 1))))
-                continue;
-            const std::uint16_t mark = static_cast<std::uint16_t>(placements.size());
-            placeAt(col, row, d);
-            runLogic();
-            if (isConsistent(work) == 0) {
-                countSolutions();
-                if (ansCount > 1)
-                    return false;
-            }
-            undoTo(mark);
-            recomputeCandidates();
-        }
-    }
-    --depth;
-    const bool solved = isSolved(work);
-    if (solved) {
-        if (ansCount == 0)
-            copyGrid(solution, work);
-        ++ansCount;
-    }
-    return solved;
+    if (ansCount > 0)
+        copySolution(solution, digits);
+    return ansCount == 1;
 }
 
 bool Solver::solveFirst(const Grid& destination)
 {
+    // The search itself: on the grids it gets (three seed boxes, or a puzzle with one
+    // solution) it meets few dead branches, fewer than the counts it would take to skip
+    // them.
+    state.load(work);
+    const bool solved = solveFrom();
+    storeState(work);
+    if (solved)
+        copyGrid(destination, work);
+    return solved;
+}
+
+bool Solver::solveFrom()
+{
     ++depth;
     if (depth > kMaxDepth)
         return false;
-    std::int16_t col = 0;
-    std::int16_t row = 0;
-    const DigitSet cands = chooseBranchCell(col, row);
+    const int cell = state.chooseBranchCell();
+    const DigitSet cands = state.cand[cell];
     for (std::int16_t d = 1; d <= 9; ++d) {
         if (!(cands & (1u << (d - 1))))
             continue;
-        const std::uint16_t mark = static_cast<std::uint16_t>(placements.size());
-        placeAt(col, row, d);
-        runLogic();
-        if (isSolved(work)) {
-            copyGrid(destination, work);
+        const std::uint16_t mark = static_cast<std::uint16_t>(state.trailSize);
+        state.place(cell, d);
+        state.runLogic(level, solvedSweep);
+        if (state.isSolved())
             return true;
-        }
-        if (isConsistent(work) == 0 && solveFirst(destination))
+        if (state.isConsistent() == 0 && solveFrom())
             return true;
-        undoTo(mark);
-        recomputeCandidates();
+        state.undoTo(mark);
+        state.recomputeCandidates();
     }
     --depth;
     return false;
+}
+
+namespace {
+
+// The digit that the search's logic leaves in the branching cell when it tries `digit`
+// there: `first` tells the first digit tried, which starts from the sets as they were.
+DigitSet triedDigit(const WorkState& s, int cell, DigitSet digit, bool first)
+{
+    if (first)
+        return digit;
+    const DigitSet recomputed =
+        static_cast<DigitSet>(kAllDigits & ~(s.units[kRows][cellUnits.of[kRows][cell]] |
+                                             s.units[kColumns][cellUnits.of[kColumns][cell]] |
+                                             s.units[kBoxes][cellUnits.of[kBoxes][cell]]));
+    return recomputed != 0 && (recomputed & (recomputed - 1)) == 0 ? recomputed : digit;
+}
+
+}  // namespace
+
+// Tries the digit in the branching cell as the search does and runs the logic after it.
+void Solver::branchTo(int cell, std::int16_t digit, bool first)
+{
+    // The search undoes every failed digit and recomputes the candidate sets, so a digit
+    // after the first one starts from the recomputed sets.
+    if (!first)
+        state.recomputeCandidates();
+    state.place(cell, digit);
+    Level ignoredLevel = level;
+    std::int16_t ignoredSweep = solvedSweep;
+    state.runLogic(ignoredLevel, ignoredSweep);
+}
+
+// From the state that construction left, the first solution in the search order; the
+// grid has at least two.
+bool Solver::firstSolution(std::int8_t digits[81])
+{
+    for (;;) {
+        const int cell = state.chooseBranchCell();
+        const DigitSet cands = state.cand[cell];
+        if (state.bit[cell] != 0)
+            return false;  // a full grid: it has one solution or none
+        const DigitSet lowest = static_cast<DigitSet>(cands & -cands);
+        int descend = 0;
+        for (std::int16_t d = 1; d <= 9 && descend == 0; ++d) {
+            const DigitSet b = static_cast<DigitSet>(1u << (d - 1));
+            if (!(cands & b))
+                continue;
+            DigitSet guess[81];
+            for (int i = 0; i < 81; ++i)
+                guess[i] = state.bit[i];
+            guess[cell] = triedDigit(state, cell, b, b == lowest);
+            const std::int32_t n = countUpTo(guess, 2, digits);
+            if (n == 1)
+                return true;
+            if (n == 2)
+                descend = d;
+        }
+        if (descend == 0)
+            return false;  // not reached: this branch holds two solutions or more
+        branchTo(cell, static_cast<std::int16_t>(descend), (1u << (descend - 1)) == lowest);
+    }
+}
+
+// How often, up to twice, the search reaches the grid's one solution.
+std::int32_t Solver::timesReached(const std::int8_t answer[81])
+{
+    for (;;) {
+        if (state.isSolved())
+            return 1;
+        const int cell = state.chooseBranchCell();
+        const DigitSet cands = state.cand[cell];
+        if (state.bit[cell] != 0)
+            return 1;  // not reached: a full grid with a solution is solved
+        const DigitSet lowest = static_cast<DigitSet>(cands & -cands);
+        const DigitSet target = static_cast<DigitSet>(1u << (answer[cell] - 1));
+        // The branches that lead to the solution: those whose digit the logic leaves as it
+        // is and that is the solution's, and the later ones that get the solution's digit.
+        int leading = 0;
+        int first = 0;
+        for (std::int16_t d = 1; d <= 9; ++d) {
+            const DigitSet b = static_cast<DigitSet>(1u << (d - 1));
+            if ((cands & b) && triedDigit(state, cell, b, b == lowest) == target) {
+                ++leading;
+                if (first == 0)
+                    first = d;
+            }
+        }
+        if (leading >= 2)
+            return 2;
+        if (leading == 0)
+            return 1;  // not reached: some branch holds the solution
+        branchTo(cell, static_cast<std::int16_t>(first), (1u << (first - 1)) == lowest);
+    }
+}
+
+void Solver::copySolution(const Grid& destination, const std::int8_t digits[81]) const
+{
+    // The digits of the source are givens, those that the search found are not.
+    for (int i = 0; i < 81; ++i) {
+        Cell& d = *destination.cells[i];
+        d.clear();
+        if (state.given[i])
+            d.setGiven(digits[i]);
+        else
+            d.setValue(digits[i]);
+    }
 }

@@ -1,28 +1,238 @@
 // Solver state: construction, the placement trail and candidate bookkeeping.
 #include "solver/solver.h"
 
-Solver::Solver(const Grid& source) : depth(0), level(1), solvedSweep(1), Nums(0), ansCount(0)
+namespace {
+
+constexpr CellUnits makeCellUnits()
 {
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const std::int16_t d = source.at(r, c).digit();
-            if (d != 0)
-                ++Nums;
-            // Every digit of the source becomes a given here, so no search can overwrite it.
-            work.cells[r * 9 + c] = new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
-            solution.cells[r * 9 + c] =
-                new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
+    CellUnits t{};
+    for (int kind = 0; kind < 3; ++kind)
+        for (int u = 0; u < 9; ++u)
+            for (int k = 0; k < 9; ++k)
+                t.of[kind][unitIndexes.unit[kind][u][k]] = static_cast<std::uint8_t>(u);
+    return t;
+}
+
+CellUnits withPeers(CellUnits t)
+{
+    for (int i = 0; i < 81; ++i) {
+        int n = 0;
+        for (int j = 0; j < 81; ++j) {
+            if (j == i)
+                continue;
+            if (t.of[0][j] == t.of[0][i] || t.of[1][j] == t.of[1][i] || t.of[2][j] == t.of[2][i])
+                t.peers[i][n++] = static_cast<std::uint8_t>(j);
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+const CellUnits cellUnits = withPeers(makeCellUnits());
+
+void WorkState::load(const Grid& grid)
+{
+    for (int i = 0; i < 81; ++i) {
+        const Cell& cell = *grid.cells[i];
+        cand[i] = cell.candidates_;
+        bit[i] = cell.valueBit;
+        given[i] = cell.given;
+    }
+    for (int i = 81; i < kPadded; ++i) {
+        cand[i] = 0;
+        bit[i] = 0;
+    }
+    trailSize = 0;
+    refreshUnits();
+    touchAll();
+}
+
+namespace {
+constexpr std::uint16_t kAllUnits = 511;
+}
+
+void WorkState::store(const Grid& grid) const
+{
+    for (int i = 0; i < 81; ++i) {
+        Cell& cell = *grid.cells[i];
+        cell.candidates_ = cand[i];
+        cell.valueBit = bit[i];
+        cell.given = given[i];
+    }
+}
+
+void WorkState::refreshUnits()
+{
+    for (auto& kind : units)
+        for (DigitSet& u : kind)
+            u = 0;
+    filled = 0;
+    clash = false;
+    for (std::uint16_t& u : uneliminated)
+        u = kAllUnits;
+    for (int i = 0; i < 81; ++i) {
+        const DigitSet b = bit[i];
+        if (b == 0)
+            continue;
+        ++filled;
+        for (int kind = 0; kind < 3; ++kind) {
+            DigitSet& u = units[kind][cellUnits.of[kind][i]];
+            clash = clash || (u & b) != 0;
+            u = static_cast<DigitSet>(u | b);
+        }
+    }
+}
+
+bool WorkState::place(int cell, std::int16_t digit)
+{
+    // Cell::setValue refuses given cells and numbers outside 0 to 9.
+    if (digit <= 0 || digit > 9 || given[cell])
+        return false;
+    const DigitSet b = static_cast<DigitSet>(1u << (digit - 1));
+    const DigitSet old = bit[cell];
+    bit[cell] = b;
+    touch(cell);
+    if (old == 0) {
+        ++filled;
+        const int r = cellUnits.of[kRows][cell];
+        const int c = cellUnits.of[kColumns][cell];
+        const int x = cellUnits.of[kBoxes][cell];
+        uneliminated[kRows] = static_cast<std::uint16_t>(uneliminated[kRows] | (1u << r));
+        uneliminated[kColumns] = static_cast<std::uint16_t>(uneliminated[kColumns] | (1u << c));
+        uneliminated[kBoxes] = static_cast<std::uint16_t>(uneliminated[kBoxes] | (1u << x));
+        DigitSet& row = units[kRows][r];
+        DigitSet& col = units[kColumns][c];
+        DigitSet& box = units[kBoxes][x];
+        clash = clash || ((row | col | box) & b) != 0;
+        row = static_cast<DigitSet>(row | b);
+        col = static_cast<DigitSet>(col | b);
+        box = static_cast<DigitSet>(box | b);
+    } else if (old != b) {
+        refreshUnits();
+    }
+    trail[trailSize++] = static_cast<std::uint8_t>(cell);
+    return true;
+}
+
+void WorkState::undoTo(std::uint32_t mark)
+{
+    if (trailSize <= mark)
+        return;
+    while (trailSize > mark) {
+        const int i = trail[--trailSize];
+        bit[i] = 0;
+        cand[i] = kAllDigits;
+        given[i] = 0;
+    }
+    refreshUnits();
+    touchAll();
+}
+
+void WorkState::recomputeCandidates()
+{
+    // Same result as resetting every set to 511 and eliminating the placed digits for
+    // rows, columns and boxes: an empty cell keeps the digits that none of its units holds.
+    for (int i = 0; i < 81; ++i) {
+        if (bit[i] != 0) {
+            cand[i] = kAllDigits;
+        } else {
+            const DigitSet taken = static_cast<DigitSet>(units[kRows][cellUnits.of[kRows][i]] |
+                                                         units[kColumns][cellUnits.of[kColumns][i]] |
+                                                         units[kBoxes][cellUnits.of[kBoxes][i]]);
+            cand[i] = static_cast<DigitSet>(kAllDigits & ~taken);
+        }
+    }
+    for (std::uint16_t& u : uneliminated)
+        u = 0;
+    touchAll();
+}
+
+void WorkState::eliminatePlaced(UnitKind kind)
+{
+    for (unsigned pending = uneliminated[kind]; pending != 0; pending &= pending - 1) {
+        const int u = __builtin_ctz(pending);
+        const DigitSet keep = static_cast<DigitSet>(~units[kind][u]);
+        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        for (int k = 0; k < 9; ++k) {
+            const int i = unit[k];
+            if (bit[i] == 0 && (cand[i] & ~keep)) {
+                cand[i] = static_cast<DigitSet>(cand[i] & keep);
+                touch(i);
+            }
+        }
+    }
+    uneliminated[kind] = 0;
+}
+
+int WorkState::chooseBranchCell() const
+{
+    int best = 9;
+    int chosen = 0;
+    for (int i = 0; i < 81; ++i) {
+        if (bit[i] == 0) {
+            const int n = setSize(cand[i]);
+            if (n < best) {
+                best = n;
+                chosen = i;
+            }
+        }
+    }
+    return chosen;
+}
+
+std::int32_t WorkState::isConsistent() const
+{
+    if (clash)
+        return -1;
+    for (int i = 0; i < 81; ++i)
+        if (bit[i] == 0 && cand[i] == 0)
+            return -1;
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int u = 0; u < 9; ++u) {
+            const std::uint8_t* unit = unitIndexes.unit[kind][u];
+            DigitSet offered = 0;
+            std::int32_t empties = 0;
+            for (int k = 0; k < 9; ++k) {
+                const int i = unit[k];
+                empties += bit[i] == 0;
+                offered = static_cast<DigitSet>(offered | cand[i]);
+            }
+            if (setSize(offered) < empties)
+                return -1;
+        }
+    }
+    return 0;
+}
+
+Solver::Solver(const Grid& source)
+    : depth(0), level(1), solvedSweep(1), Nums(0), ansCount(0), firstOfSeveral(true)
+{
+    // All 162 cells in one block: a Solver is made for every solution count.
+    cellStore.reserve(162);
+    for (int part = 0; part < 2; ++part) {
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c < 9; ++c) {
+                const std::int16_t d = source.at(r, c).digit();
+                if (part == 0 && d != 0)
+                    ++Nums;
+                // Every digit of the source becomes a given here, so no search can
+                // overwrite it.
+                cellStore.emplace_back(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
+                (part == 0 ? work : solution).cells[r * 9 + c] = &cellStore.back();
+            }
         }
     }
     recomputeCandidates();
 }
 
-Solver::~Solver()
+Solver::~Solver() = default;
+
+void Solver::storeState(const Grid& grid)
 {
-    for (int i = 0; i < 81; ++i) {
-        delete work.cells[i];
-        delete solution.cells[i];
-    }
+    state.store(grid);
+    for (std::uint32_t k = 0; k < state.trailSize; ++k)
+        placements.push(grid.cells[state.trail[k]]);
 }
 
 bool Solver::place(Cell& cell, std::int16_t digit)
@@ -51,66 +261,28 @@ void Solver::undoTo(std::uint16_t mark)
 
 void Solver::recomputeCandidates()
 {
-    // Same result as resetting every set to 511 and running eliminatePlaced for rows,
-    // columns and boxes: an empty cell keeps the digits that none of its units holds.
-    DigitSet inRow[9] = {};
-    DigitSet inCol[9] = {};
-    DigitSet inBox[9] = {};
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const DigitSet bit = work.cells[r * 9 + c]->valueBit;
-            inRow[r] = static_cast<DigitSet>(inRow[r] | bit);
-            inCol[c] = static_cast<DigitSet>(inCol[c] | bit);
-            inBox[(c / 3) * 3 + r / 3] = static_cast<DigitSet>(inBox[(c / 3) * 3 + r / 3] | bit);
-        }
-    }
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            Cell& cell = *work.cells[r * 9 + c];
-            if (cell.valueBit != 0) {
-                cell.candidates_ = kAllDigits;
-            } else {
-                const DigitSet taken =
-                    static_cast<DigitSet>(inRow[r] | inCol[c] | inBox[(c / 3) * 3 + r / 3]);
-                cell.candidates_ = static_cast<DigitSet>(kAllDigits & ~taken);
-            }
-        }
-    }
+    onState(work, [](WorkState& s) {
+        s.recomputeCandidates();
+        return 0;
+    });
 }
 
 void Solver::eliminatePlaced(const Grid& grid, UnitKind kind)
 {
-    for (int u = 0; u < 9; ++u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        DigitSet placed = 0;
-        for (int k = 0; k < 9; ++k)
-            placed = static_cast<DigitSet>(placed | grid.cells[unit[k]]->valueBit);
-        if (placed == 0)
-            continue;
-        const DigitSet keep = static_cast<DigitSet>(~placed);
-        for (int k = 0; k < 9; ++k) {
-            Cell& cell = *grid.cells[unit[k]];
-            if (cell.valueBit == 0)
-                cell.candidates_ = static_cast<DigitSet>(cell.candidates_ & keep);
-        }
-    }
+    onState(grid, [&](WorkState& s) {
+        s.eliminatePlaced(kind);
+        return 0;
+    });
 }
 
 DigitSet Solver::chooseBranchCell(std::int16_t& col, std::int16_t& row)
 {
-    std::int32_t best = 9;
-    for (int r = 0; r < 9; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const Cell& cell = *work.cells[r * 9 + c];
-            if (cell.valueBit == 0) {
-                const std::int32_t n = bitCount(cell.candidates_);
-                if (n < best) {
-                    best = n;
-                    col = static_cast<std::int16_t>(c);
-                    row = static_cast<std::int16_t>(r);
-                }
-            }
-        }
+    state.load(work);
+    const int cell = state.chooseBranchCell();
+    // Column and row stay as the caller set them when no cell has fewer than nine.
+    if (state.bit[cell] == 0 && setSize(state.cand[cell]) < 9) {
+        col = static_cast<std::int16_t>(cell % 9);
+        row = static_cast<std::int16_t>(cell / 9);
     }
     return work.at(row, col).candidates_;
 }

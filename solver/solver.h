@@ -7,6 +7,7 @@
 
 #include "model/cell.h"
 #include "model/grid.h"
+#include "solver/work_state.h"
 
 // Cells placed since construction, the latest on top. Owns nothing.
 struct PlacementStack {
@@ -19,8 +20,6 @@ struct PlacementStack {
     void pop() { entries.pop_back(); }
 };
 
-using Level = std::int16_t;
-
 class Solver {
   public:
     std::int16_t depth;
@@ -31,6 +30,10 @@ class Solver {
     Grid work;
     Grid solution;
     std::int32_t ansCount;
+    // Cleared by the callers that read `solution` only after a count of exactly one: a
+    // count that finds several then leaves it as construction made it, and saves the
+    // search for the first of them.
+    bool firstOfSeveral;
 
     explicit Solver(const Grid& source);
     ~Solver();
@@ -65,4 +68,26 @@ class Solver {
     // Searches.
     bool countSolutions();
     bool solveFirst(const Grid& destination);
+
+  private:
+    std::vector<Cell> cellStore;  // the 81 cells of work, then the 81 of solution
+    WorkState state;
+
+    bool rateFrom();
+    void branchTo(int cell, std::int16_t digit, bool first);
+    bool firstSolution(std::int8_t digits[81]);
+    bool solveFrom();
+    std::int32_t timesReached(const std::int8_t answer[81]);
+    void copySolution(const Grid& destination, const std::int8_t digits[81]) const;
+
+    // Runs one step on the working state of the grid, then stores the state back and
+    // puts its placements on the trail.
+    template <class Step> auto onState(const Grid& grid, Step step)
+    {
+        state.load(grid);
+        auto result = step(state);
+        storeState(grid);
+        return result;
+    }
+    void storeState(const Grid& grid);
 };

@@ -2,10 +2,14 @@
 // puzzles they finish decides the Level, so the rules here are kept exactly.
 #include "solver/solver.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-// The hidden-single tally shared by all solvers. It only ever answers which digits were
-// counted exactly once, so two masks hold it: seen once, and seen more than once.
+// The hidden-single tally of tallyUnique. It only ever answers which digits were counted
+// exactly once, so two masks hold it: seen once, and seen more than once.
 struct UniqueTally {
     DigitSet once;
     DigitSet more;
@@ -20,51 +24,114 @@ struct UniqueTally {
     std::int16_t answer() const
     {
         const DigitSet exactlyOnce = static_cast<DigitSet>(once & ~more);
-        if (bitCount(exactlyOnce) != 1)
+        if (exactlyOnce == 0 || (exactlyOnce & (exactlyOnce - 1)) != 0)
             return -1;
         return digitOf(static_cast<std::int16_t>(exactlyOnce));
     }
 };
 UniqueTally uniqueTally = {0, 0};
 
-// Sizes of all digit sets, looked up in the hot loops instead of counted.
-struct SetSizes {
-    std::uint8_t of[kAllDigits + 1];
-    constexpr SetSizes() : of()
-    {
-        for (int s = 0; s <= kAllDigits; ++s)
-            of[s] = static_cast<std::uint8_t>(bitCount(s));
-    }
-};
-constexpr SetSizes kSetSizes;
-
-inline std::int32_t setSize(DigitSet set)
+inline void removeDigits(DigitSet& set, DigitSet digits)
 {
-    return set <= kAllDigits ? kSetSizes.of[set] : bitCount(set);
+    set = static_cast<DigitSet>(set ^ (set & digits));
 }
 
-void removeDigits(Cell& cell, DigitSet digits)
+// How many cells of the unit have each number of candidates.
+void countBySize(const DigitSet* cand, const std::uint8_t* unit, int (&cellsOfSize)[10])
 {
-    cell.candidates_ = static_cast<DigitSet>(cell.candidates_ ^ (cell.candidates_ & digits));
+    for (int& n : cellsOfSize)
+        n = 0;
+    for (int k = 0; k < 9; ++k)
+        ++cellsOfSize[setSize(cand[unit[k]])];
+}
+
+}  // namespace
+
+#ifdef __SSE2__
+WorkState::CellMask WorkState::singleCells() const
+{
+    CellMask mask = {{0, 0}};
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    for (int block = 0; block < kPadded / 8; ++block) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
+        const __m128i lowCleared = _mm_and_si128(c, _mm_sub_epi16(c, one));
+        const __m128i single = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(lowCleared, zero));
+        const std::uint64_t bits =
+            static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(single, zero)) & 0xFF);
+        mask.words[(block * 8) / 64] |= bits << ((block * 8) % 64);
+    }
+    return mask;
+}
+
+WorkState::CellMask WorkState::filledCellsWithSet() const
+{
+    CellMask mask = {{0, 0}};
+    const __m128i zero = _mm_setzero_si128();
+    for (int block = 0; block < kPadded / 8; ++block) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + block * 8));
+        const __m128i either = _mm_or_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(b, zero));
+        const std::uint64_t bits =
+            static_cast<std::uint64_t>(~_mm_movemask_epi8(_mm_packs_epi16(either, zero)) & 0xFF);
+        mask.words[(block * 8) / 64] |= bits << ((block * 8) % 64);
+    }
+    return mask;
+}
+#endif
+
+std::int16_t WorkState::nakedSingles()
+{
+    // Placing a cell changes only that cell's digit, so the singles can be found first and
+    // placed in grid order, and the filled cells' sets emptied after.
+#ifdef __SSE2__
+    const CellMask single = singleCells();
+#else
+    const CellMask single = cellsWhere([](DigitSet c, DigitSet) { return c != 0 && (c & (c - 1)) == 0; });
+#endif
+    std::int16_t count = 0;
+    for (int w = 0; w < 2; ++w) {
+        for (std::uint64_t m = single.words[w]; m != 0; m &= m - 1) {
+            const int i = w * 64 + __builtin_ctzll(m);
+            // Peers are not narrowed here, so two cells of a unit may both take the same
+            // digit; the searches catch that through isConsistent and isSolved.
+            place(i, digitOf(static_cast<std::int16_t>(cand[i])));
+            ++count;
+        }
+    }
+#ifdef __SSE2__
+    const CellMask filledWithSet = filledCellsWithSet();
+#else
+    const CellMask filledWithSet = cellsWhere([](DigitSet c, DigitSet b) { return b != 0 && c != 0; });
+#endif
+    for (int w = 0; w < 2; ++w) {
+        for (std::uint64_t m = filledWithSet.words[w]; m != 0; m &= m - 1) {
+            const int i = w * 64 + __builtin_ctzll(m);
+            cand[i] = 0;
+            touch(i);
+        }
+    }
+    return count;
 }
 
 // One unit's walk for naked subsets of one size. Returns whether anything was eliminated.
-bool subsetRuns(const Grid& grid, const std::uint8_t* unit, std::int16_t size)
+bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size)
 {
     bool changed = false;
     DigitSet run = 0;
     std::int16_t n = 0;
     for (int k = 0; k < 9; ++k) {
-        const DigitSet x = grid.cells[unit[k]]->candidates_;
+        const DigitSet x = cand[unit[k]];
         if (setSize(x) != size)
             continue;
         if (n >= 1 && x == run) {
             if (n >= size - 1) {
                 // At once, mid-walk: the cells read later see their changed sets.
                 for (int q = 0; q < 9; ++q) {
-                    Cell& cell = *grid.cells[unit[q]];
-                    if (cell.candidates_ != run && cell.valueBit == 0 && (cell.candidates_ & run)) {
-                        removeDigits(cell, run);
+                    const int i = unit[q];
+                    if (cand[i] != run && bit[i] == 0 && (cand[i] & run)) {
+                        removeDigits(cand[i], run);
+                        touch(i);
                         changed = true;
                     }
                 }
@@ -78,39 +145,159 @@ bool subsetRuns(const Grid& grid, const std::uint8_t* unit, std::int16_t size)
     return changed;
 }
 
-// How many cells of the unit have each number of candidates.
-void countBySize(const Grid& grid, const std::uint8_t* unit, int (&cellsOfSize)[10])
+void WorkState::nakedSubsets(UnitKind kind, std::int16_t size)
 {
-    for (int& n : cellsOfSize)
-        n = 0;
-    for (int k = 0; k < 9; ++k)
-        ++cellsOfSize[setSize(grid.cells[unit[k]]->candidates_)];
+    for (int u = 0; u < 9; ++u)
+        subsetRuns(unitIndexes.unit[kind][u], size);
 }
 
-}  // namespace
+int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t unit)
+{
+    const std::uint8_t* cells = unitIndexes.unit[kind][unit];
+    for (int k = 0; k < 9; ++k) {
+        const int i = cells[k];
+        if (bit[i] == 0 && (cand[i] & digitBit)) {
+            if (cand[i] != digitBit)
+                touch(i);
+            cand[i] = digitBit;
+            return i;
+        }
+    }
+    return -1;
+}
 
-std::int16_t Solver::nakedSingles(const Grid& grid)
+// The hidden single of one unit, placed; false when the unit yields none.
+bool WorkState::hiddenSingleIn(UnitKind kind, std::int16_t u)
+{
+    const std::uint8_t* unit = unitIndexes.unit[kind][u];
+    // The tally over the unit's empty cells, of which only the last answer counts: it is
+    // kept here and answers once.
+    UniqueTally tally = {0, 0};
+    bool anyEmpty = false;
+    for (int k = 0; k < 9; ++k) {
+        const int i = unit[k];
+        if (bit[i] == 0) {
+            tally.count(static_cast<std::int16_t>(cand[i]));
+            anyEmpty = true;
+        }
+    }
+    if (!anyEmpty)
+        return false;
+    const std::int16_t found = tally.answer();
+    if (found <= 0)
+        return false;
+    const int cell = findCellWithDigit(kind, static_cast<DigitSet>(1u << (found - 1)), u);
+    if (cell < 0)
+        return false;
+    place(cell, found);
+    return true;
+}
+
+std::int16_t WorkState::hiddenSingles(UnitKind kind)
 {
     std::int16_t count = 0;
-    for (int i = 0; i < 81; ++i) {
-        Cell& cell = *grid.cells[i];
-        const DigitSet set = cell.candidates_;
-        if (set != 0 && (set & (set - 1)) == 0) {  // exactly one digit
-            // Peers are not narrowed here, so two cells of a unit may both take the same
-            // digit; the searches catch that through isConsistent and isSolved.
-            place(cell, digitOf(static_cast<std::int16_t>(cell.candidates_)));
-            ++count;
+    for (std::int16_t u = 0; u < 9; ++u)
+        count = static_cast<std::int16_t>(count + hiddenSingleIn(kind, u));
+    return count;
+}
+
+std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
+{
+    // Sizes 2 to 5 over all units of the kind, then the hidden singles. The units of one
+    // kind share no cell, so taking all sizes and then the hidden single unit by unit gives
+    // the same result; a size with fewer than `size` cells of that many candidates cannot
+    // eliminate anything, so it is skipped; and a unit in which nothing changed since it
+    // was last looked at is skipped whole.
+    std::int16_t count = 0;
+    for (std::int16_t u = 0; u < 9; ++u) {
+        const std::uint16_t bit = static_cast<std::uint16_t>(1u << u);
+        if (!(touched[kind] & bit))
+            continue;
+        // Any change made here touches the unit again.
+        touched[kind] = static_cast<std::uint16_t>(touched[kind] & ~bit);
+        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        int cellsOfSize[10];
+        countBySize(cand, unit, cellsOfSize);
+        for (std::int16_t size = 2; size <= 5; ++size) {
+            if (cellsOfSize[size] >= size && subsetRuns(unit, size))
+                countBySize(cand, unit, cellsOfSize);
         }
-        if (cell.valueBit != 0)
-            cell.candidates_ = 0;
+        count = static_cast<std::int16_t>(count + hiddenSingleIn(kind, u));
     }
     return count;
 }
 
+void WorkState::boxLine()
+{
+    claimLines(1);
+    claimLines(0);
+}
+
+void WorkState::claimLines(std::uint8_t byRows)
+{
+    const int dir = byRows ? 1 : 0;
+    for (std::int16_t line = 0; line < 9; ++line) {
+        // Claiming changes candidates only, so the digits placed in the line stay the same
+        // for all three segments.
+        const DigitSet free = lineFree(byRows, line, kAllDigits);
+        // A claim changes cells of the box outside the line only, so the line's three
+        // segments are read once: the rest of the line is the other two.
+        DigitSet segments[3];
+        for (int s = 0; s < 3; ++s) {
+            const std::uint8_t* segment = unitIndexes.segment[dir][line * 3 + s];
+            segments[s] = static_cast<DigitSet>(cand[segment[0]] | cand[segment[1]] | cand[segment[2]]);
+        }
+        for (int s = 0; s < 3; ++s) {
+            const int entry = line * 3 + s;
+            const DigitSet inSegment = static_cast<DigitSet>(segments[s] & free);
+            const DigitSet restOfLine = static_cast<DigitSet>(segments[(s + 1) % 3] | segments[(s + 2) % 3]);
+            if (restOfLine == 0)
+                continue;
+            const DigitSet claimed = static_cast<DigitSet>(inSegment & ~restOfLine);
+            if (claimed == 0)
+                continue;
+            const std::uint8_t* boxRest = unitIndexes.boxRest[dir][entry];
+            for (int t = 0; t < 6; ++t) {
+                const int i = boxRest[t];
+                if (cand[i] & claimed) {
+                    removeDigits(cand[i], claimed);
+                    touch(i);
+                }
+            }
+        }
+    }
+}
+
+DigitSet WorkState::lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const
+{
+    const DigitSet placed =
+        byRows ? units[kRows][cellUnits.of[kRows][line * 9]] : units[kColumns][cellUnits.of[kColumns][line]];
+    return static_cast<DigitSet>(static_cast<DigitSet>(set) & ~placed);
+}
+
+// The Solver's own operations run on a working state loaded from the grid they are
+// given (always `work`) and stored back, placements included.
+std::int16_t Solver::nakedSingles(const Grid& grid)
+{
+    return onState(grid, [](WorkState& s) { return s.nakedSingles(); });
+}
+
 void Solver::nakedSubsets(const Grid& grid, UnitKind kind, std::int16_t size)
 {
-    for (int u = 0; u < 9; ++u)
-        subsetRuns(grid, unitIndexes.unit[kind][u], size);
+    onState(grid, [&](WorkState& s) {
+        s.nakedSubsets(kind, size);
+        return 0;
+    });
+}
+
+std::int16_t Solver::hiddenSingles(const Grid& grid, UnitKind kind)
+{
+    return onState(grid, [&](WorkState& s) { return s.hiddenSingles(kind); });
+}
+
+std::int16_t Solver::subsetsAndHiddenSingles(const Grid& grid, UnitKind kind)
+{
+    return onState(grid, [&](WorkState& s) { return s.subsetsAndHiddenSingles(kind); });
 }
 
 std::int16_t Solver::tallyUnique(std::uint8_t reset, std::int16_t set)
@@ -121,107 +308,31 @@ std::int16_t Solver::tallyUnique(std::uint8_t reset, std::int16_t set)
     return uniqueTally.answer();
 }
 
-bool Solver::findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit, std::int16_t& col,
+bool Solver::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t unit, std::int16_t& col,
                                std::int16_t& row)
 {
-    const std::uint8_t* cells = unitIndexes.unit[kind][unit];
-    for (int k = 0; k < 9; ++k) {
-        Cell& cell = *work.cells[cells[k]];
-        if (cell.valueBit == 0 && (cell.candidates_ & bit)) {
-            cell.candidates_ = bit;
-            col = static_cast<std::int16_t>(cells[k] % 9);
-            row = static_cast<std::int16_t>(cells[k] / 9);
-            return true;
-        }
-    }
-    return false;
-}
-
-std::int16_t Solver::hiddenSingles(const Grid& grid, UnitKind kind)
-{
-    std::int16_t count = 0;
-    for (std::int16_t u = 0; u < 9; ++u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        // tallyUnique over the unit's empty cells, of which only the last answer counts:
-        // the tally is kept here and answers once.
-        UniqueTally tally = {0, 0};
-        bool anyEmpty = false;
-        for (int k = 0; k < 9; ++k) {
-            const Cell& cell = *grid.cells[unit[k]];
-            if (cell.valueBit == 0) {
-                tally.count(static_cast<std::int16_t>(cell.candidates_));
-                anyEmpty = true;
-            }
-        }
-        if (!anyEmpty)
-            continue;
-        uniqueTally = tally;
-        const std::int16_t found = tally.answer();
-        if (found > 0) {
-            std::int16_t col = 0;
-            std::int16_t row = 0;
-            if (findCellWithDigit(kind, static_cast<DigitSet>(1u << (found - 1)), u, col, row)) {
-                place(work.at(row, col), found);
-                ++count;
-            }
-        }
-    }
-    return count;
-}
-
-std::int16_t Solver::subsetsAndHiddenSingles(const Grid& grid, UnitKind kind)
-{
-    // Sizes 2 to 5 over all units of the kind. The units of one kind share no cell, so
-    // taking all sizes unit by unit gives the same result; and a size with fewer than
-    // `size` cells of that many candidates cannot eliminate anything, so it is skipped.
-    for (int u = 0; u < 9; ++u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        int cellsOfSize[10];
-        countBySize(grid, unit, cellsOfSize);
-        for (std::int16_t size = 2; size <= 5; ++size) {
-            if (cellsOfSize[size] >= size && subsetRuns(grid, unit, size))
-                countBySize(grid, unit, cellsOfSize);
-        }
-    }
-    return hiddenSingles(grid, kind);
+    const int cell = onState(work, [&](WorkState& s) { return s.findCellWithDigit(kind, digitBit, unit); });
+    if (cell < 0)
+        return false;
+    col = static_cast<std::int16_t>(cell % 9);
+    row = static_cast<std::int16_t>(cell / 9);
+    return true;
 }
 
 void Solver::boxLine(const Grid& grid)
 {
-    claimLines(grid, 1);
-    claimLines(grid, 0);
+    onState(grid, [](WorkState& s) {
+        s.boxLine();
+        return 0;
+    });
 }
 
 void Solver::claimLines(const Grid& grid, std::uint8_t byRows)
 {
-    const int dir = byRows ? 1 : 0;
-    for (std::int16_t line = 0; line < 9; ++line) {
-        // Claiming changes candidates only, so the digits placed in the line stay the same
-        // for all three segments.
-        const DigitSet free = lineFree(byRows, grid, line, kAllDigits);
-        for (int s = 0; s < 3; ++s) {
-            const int entry = line * 3 + s;
-            DigitSet inSegment = 0;
-            for (int t = 0; t < 3; ++t)
-                inSegment = static_cast<DigitSet>(
-                    inSegment | grid.cells[unitIndexes.segment[dir][entry][t]]->candidates_);
-            inSegment = static_cast<DigitSet>(inSegment & free);
-            DigitSet restOfLine = 0;
-            for (int t = 0; t < 6; ++t)
-                restOfLine = static_cast<DigitSet>(
-                    restOfLine | grid.cells[unitIndexes.lineRest[dir][entry][t]]->candidates_);
-            if (restOfLine == 0)
-                continue;
-            const DigitSet claimed = static_cast<DigitSet>(inSegment & ~restOfLine);
-            if (claimed == 0)
-                continue;
-            for (int t = 0; t < 6; ++t) {
-                Cell& cell = *grid.cells[unitIndexes.boxRest[dir][entry][t]];
-                if (cell.candidates_ & claimed)
-                    removeDigits(cell, claimed);
-            }
-        }
-    }
+    onState(grid, [&](WorkState& s) {
+        s.claimLines(byRows);
+        return 0;
+    });
 }
 
 DigitSet Solver::lineFree(std::uint8_t byRows, const Grid& grid, std::int16_t line, std::int16_t set)

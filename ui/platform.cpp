@@ -29,6 +29,15 @@ void hideEntryBox()
     ShowWindow(entryBoxHandle, SW_HIDE);
 }
 
+void showWaitCursor(bool on)
+{
+    static HCURSOR previous = nullptr;
+    if (on)
+        previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    else
+        SetCursor(previous);
+}
+
 void invalidateBoard(WindowHandle window)
 {
     InvalidateRect(static_cast<HWND>(window), nullptr, TRUE);

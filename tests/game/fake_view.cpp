@@ -25,6 +25,8 @@ void FakeView::reset()
     std::memset(buttonState, 0, sizeof buttonState);
     invalidations = 0;
     entryBoxHides = 0;
+    waitCursors = 0;
+    waitCursorOn = false;
     closeRequests = 0;
     helpShown = 0;
     aboutShown = 0;
@@ -92,6 +94,12 @@ int showMessage(const char* text, unsigned type)
 void hideEntryBox()
 {
     ++fakeView.entryBoxHides;
+}
+void showWaitCursor(bool on)
+{
+    if (on)
+        ++fakeView.waitCursors;
+    fakeView.waitCursorOn = on;
 }
 void invalidateBoard(WindowHandle)
 {

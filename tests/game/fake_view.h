@@ -21,6 +21,8 @@ struct FakeView {
     int buttonState[2000];  // bit 0 checked, bit 1 pressed
     int invalidations;
     int entryBoxHides;
+    int waitCursors;  // times the wait cursor was shown
+    bool waitCursorOn;
     int closeRequests;
     int helpShown;
     int aboutShown;

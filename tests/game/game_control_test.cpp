@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/file_commands.h"
 #include "game_test_support.h"
 #include "generator/random.h"
 #include "model/grid.h"
@@ -98,10 +99,18 @@ TEST_P(RefusedStartTest, StaysInEditModeWithTheGridUnchanged)
     EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);
     EXPECT_EQ(countFilled(board->puzzle), filledBefore);
     if (c.rated) {
-        EXPECT_NE(currentLevel, 99);
         EXPECT_NE(answerSolver, nullptr);
         EXPECT_EQ(fakeView.panes[2], "");  // outside debug mode
+        // Rated when the Level is first read, under the wait cursor.
+        EXPECT_EQ(fakeView.waitCursors, 0);
+        Solver rating(board->puzzle);
+        rating.rate();
+        EXPECT_EQ(levelOfLastStart(), rating.level);
+        EXPECT_EQ(currentLevel, rating.level);
+        EXPECT_EQ(fakeView.waitCursors, 1);
+        EXPECT_FALSE(fakeView.waitCursorOn);
     } else {
+        EXPECT_EQ(levelOfLastStart(), 99);
         EXPECT_EQ(currentLevel, 99);
         EXPECT_EQ(answerSolver, nullptr);
         EXPECT_EQ(fakeView.panes[2], format("初期数=%d", filledBefore));
@@ -117,6 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedStart{"NoSolution", withoutSolution(), "解答不可能なのでゲームが開始できません", true},
         RefusedStart{"TwoSolutions", withTwoSolutions(), "複数解があるのでゲームが開始できません", true}),
     [](const ::testing::TestParamInfo<RefusedStart>& info) { return std::string(info.param.name); });
+
+// The Save command proposes the Level of the grid that the refused start looked at, rated
+// once, whatever the board holds by then; a start refused for too few digits keeps it.
+TEST_F(GameTest, RefusedStartIsRatedForTheSaveDialog)
+{
+    const std::string refused = withoutSolution();
+    Solver rating(OwnedGrid(refused.c_str()).grid);
+    rating.rate();
+    fillPuzzle(refused.c_str());
+    EXPECT_FALSE(startGame(board->puzzle));
+    fillPuzzle(firstDigits(14).c_str());
+    EXPECT_FALSE(startGame(board->puzzle));
+    fakeView.saveFileAnswer = nullptr;  // the dialog is cancelled
+    onSaveCommand(board->mainWindow);
+    EXPECT_EQ(fakeView.lastSaveLevel, rating.level);
+    onSaveCommand(board->mainWindow);
+    EXPECT_EQ(fakeView.lastSaveLevel, rating.level);
+    EXPECT_EQ(fakeView.waitCursors, 1);
+
+    // A start that succeeds rates at once and leaves nothing to do.
+    fillPuzzle(kUniquePuzzle);
+    EXPECT_TRUE(startGame(board->puzzle));
+    const std::int32_t level = currentLevel;
+    onSaveCommand(board->mainWindow);
+    EXPECT_EQ(fakeView.lastSaveLevel, level);
+    EXPECT_EQ(fakeView.waitCursors, 1);
+}
 
 TEST_F(GameTest, FifteenDigitsPassTheCountAndReachTheSolver)
 {

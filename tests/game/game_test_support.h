@@ -40,6 +40,7 @@ class GameTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
+        levelOfLastStart();  // a rating that an earlier test left to do
         fakeView.reset();
         fakeProfiles.clear();
         board = new Board(reinterpret_cast<WindowHandle>(1), reinterpret_cast<WindowHandle>(2));

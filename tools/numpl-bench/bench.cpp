@@ -1,4 +1,5 @@
-// numpl-bench: the cost of a game start (rate + count) and of a whole new puzzle.
+// numpl-bench: the cost of a game start (count, and rating when the puzzle has one
+// solution), of rate + count, and of a whole new puzzle.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -35,7 +36,24 @@ const Puzzle kStartPuzzles[] = {
     {"no-solution-16", "000100000060000800000900030039000000000000006000000070010000009000002700007054000"},
 };
 
-// What a game start does with a puzzle.
+// What a game start does with a puzzle: the count, then the rating when there is exactly
+// one solution (a refused start leaves its rating to the Save dialog).
+void startGame(const Grid& grid)
+{
+    Solver* counter = new Solver(grid);
+    counter->firstOfSeveral = false;
+    counter->countSolutions();
+    benchmark::DoNotOptimize(counter->ansCount);
+    if (counter->ansCount == 1) {
+        Solver* rater = new Solver(grid);
+        rater->rate();
+        benchmark::DoNotOptimize(rater->level);
+        delete rater;
+    }
+    delete counter;
+}
+
+// Rate and count, both always: numpl-cli rate, and the Save dialog after a refused start.
 void rateAndCount(const Grid& grid)
 {
     Solver* rater = new Solver(grid);
@@ -53,7 +71,7 @@ void BM_StartGame(benchmark::State& state)
     const Puzzle& p = kStartPuzzles[state.range(0)];
     OwnedGrid g(p.digits);
     for (auto _ : state)
-        rateAndCount(g.grid);
+        startGame(g.grid);
     Solver s(g.grid);
     s.rate();
     state.SetLabel(std::string(p.name) + " Level " + std::to_string(s.level));
@@ -107,7 +125,7 @@ const int kHostileRegistered = [] {
         benchmark::RegisterBenchmark(name.c_str(), [&p](benchmark::State& state) {
             OwnedGrid g(p.digits.c_str());
             for (auto _ : state)
-                rateAndCount(g.grid);
+                startGame(g.grid);
             state.SetLabel(p.kind);
         })->Unit(benchmark::kMillisecond);
     }
@@ -121,7 +139,7 @@ void BM_NewPuzzle(benchmark::State& state)
     for (auto _ : state) {
         Generator* g = new Generator();
         g->dig(45);
-        rateAndCount(g->cells);
+        startGame(g->cells);
         delete g;
     }
 }

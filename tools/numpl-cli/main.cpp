@@ -1,4 +1,5 @@
 // numpl-cli: rates puzzles and makes new ones with the game's engine, one line each.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -7,6 +8,11 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
+#ifdef NUMPL_CLI_THREADS
+#include <atomic>
+#include <thread>
+#endif
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,7 +80,7 @@ std::string gridDigits(const Grid& grid)
 }
 
 // What a game start computes: the rating of one solver, the count of another.
-void printRating(const Grid& puzzle, bool withPuzzle)
+std::string ratingText(const Grid& puzzle)
 {
     Solver* rater = new Solver(puzzle);
     rater->rate();
@@ -84,12 +90,64 @@ void printRating(const Grid& puzzle, bool withPuzzle)
     delete rater;
     Solver* counter = new Solver(puzzle);
     counter->countSolutions();
-    if (withPuzzle)
-        std::printf("%s %d %d\n", gridDigits(puzzle).c_str(), level, counter->ansCount);
-    else
-        std::printf("%d %d %d %d %s\n", level, sweep, nums, counter->ansCount,
-                    gridDigits(counter->solution).c_str());
+    const std::string text = std::to_string(level) + " " + std::to_string(sweep) + " " +
+                             std::to_string(nums) + " " + std::to_string(counter->ansCount) + " " +
+                             gridDigits(counter->solution);
     delete counter;
+    return text + "\n";
+}
+
+// One line of rate's input: the digits of a puzzle and, once rated, its line of output;
+// or, for a line that is no puzzle, the message.
+struct RateItem {
+    std::string digits;
+    std::string output;
+    std::string error;
+};
+
+// Rates the puzzles of a batch, on several threads where the build has them, each
+// puzzle on a grid of its own.
+void rateBatch(std::vector<RateItem>& items)
+{
+    auto rateOne = [&items](std::size_t k) {
+        if (!items[k].error.empty())
+            return;
+        OwnedGrid grid(items[k].digits.c_str());
+        items[k].output = ratingText(grid.grid);
+    };
+#ifdef NUMPL_CLI_THREADS
+    const unsigned cores = std::thread::hardware_concurrency();
+    const std::size_t workers = std::min<std::size_t>(items.size(), cores == 0 ? 1 : (cores < 8 ? cores : 8));
+    if (workers > 1) {
+        std::atomic<std::size_t> next(0);
+        std::vector<std::thread> threads;
+        for (std::size_t w = 0; w < workers; ++w)
+            threads.emplace_back([&] {
+                for (std::size_t k = next++; k < items.size(); k = next++)
+                    rateOne(k);
+            });
+        for (std::thread& t : threads)
+            t.join();
+        return;
+    }
+#endif
+    for (std::size_t k = 0; k < items.size(); ++k)
+        rateOne(k);
+}
+
+// Prints the batch in input order and empties it.
+void printBatch(std::vector<RateItem>& items)
+{
+    rateBatch(items);
+    for (const RateItem& item : items) {
+        if (!item.error.empty()) {
+            std::fputs(item.error.c_str(), stderr);
+        } else {
+            std::fputs(item.output.c_str(), stdout);
+            std::fflush(stdout);
+        }
+    }
+    items.clear();
 }
 
 bool isBlank(const std::string& line)
@@ -139,7 +197,10 @@ int rateCommand(int argc, char** argv)
         }
         in = &file;
     }
+    // Puzzles are rated a batch at a time, so that a long input streams.
+    constexpr std::size_t kBatch = 64;
     OwnedGrid puzzle;
+    std::vector<RateItem> batch;
     std::string line;
     std::string error;
     long lineNumber = 0;
@@ -148,15 +209,20 @@ int rateCommand(int argc, char** argv)
         ++lineNumber;
         if (isBlank(line) || line[0] == '#')
             continue;
+        RateItem item;
         if (!parsePuzzleLine(line, puzzle.grid, error)) {
-            std::fprintf(stderr, "numpl-cli: %s:%ld: not a puzzle: line %s\n", name, lineNumber,
-                         error.c_str());
+            char head[64];
+            std::snprintf(head, sizeof head, ":%ld: not a puzzle: line ", lineNumber);
+            item.error = std::string("numpl-cli: ") + name + head + error + "\n";
             bad = true;
-            continue;
+        } else {
+            item.digits = gridDigits(puzzle.grid);
         }
-        printRating(puzzle.grid, false);
-        std::fflush(stdout);
+        batch.push_back(item);
+        if (batch.size() == kBatch)
+            printBatch(batch);
     }
+    printBatch(batch);
     return bad ? kExitUsage : 0;
 }
 

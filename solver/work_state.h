@@ -1,0 +1,119 @@
+// The Solver's working state on flat arrays: candidate sets, digits as bits, given flags,
+// the digits placed in every unit kept up to date, and the placement trail as cell
+// indexes. The techniques, sweeps and searches run here; the Solver's cells are loaded
+// and stored only at the ends of a job.
+#pragma once
+
+#include <cstdint>
+
+#include "model/cell.h"
+#include "model/grid.h"
+
+using Level = std::int16_t;
+
+// Sizes of all digit sets, looked up in the hot loops instead of counted.
+struct SetSizes {
+    std::uint8_t of[kAllDigits + 1];
+    constexpr SetSizes() : of()
+    {
+        for (int s = 0; s <= kAllDigits; ++s)
+            of[s] = static_cast<std::uint8_t>(bitCount(s));
+    }
+};
+constexpr SetSizes kSetSizes;
+
+inline std::int32_t setSize(DigitSet set)
+{
+    return set <= kAllDigits ? kSetSizes.of[set] : bitCount(set);
+}
+
+// Which unit of each kind a cell lies in, and a cell's 20 peers.
+struct CellUnits {
+    std::uint8_t of[3][81];
+    std::uint8_t peers[81][20];
+};
+extern const CellUnits cellUnits;
+
+struct WorkState {
+    static constexpr int kTrailSize = 256;  // at most two entries per filled cell
+
+    // 88 entries, so that whole blocks of eight can be read; the last seven stay 0.
+    static constexpr int kPadded = 88;
+    DigitSet cand[kPadded];
+    DigitSet bit[kPadded];  // the digit as one bit, 0 for an empty cell
+    std::uint8_t given[81];
+    DigitSet units[3][9];  // [kind][unit]: the digits that the unit's cells hold
+    // [kind]: the units whose digits changed since their digits were last taken out of
+    // the candidate sets (bit u for unit u); the others would remove nothing.
+    std::uint16_t uneliminated[3];
+    // [kind]: the units in which a digit or a candidate set changed since the naked subsets
+    // and hidden singles last looked at them; in the others they would find nothing again.
+    std::uint16_t touched[3];
+    std::int32_t filled;  // cells that hold a digit
+    bool clash;           // some unit holds a digit twice
+    std::uint8_t trail[kTrailSize];
+    std::uint32_t trailSize;
+
+    // Digits, given flags and candidate sets of the grid as they are; an empty trail.
+    void load(const Grid& grid);
+    // Digits, given flags and candidate sets back into the grid.
+    void store(const Grid& grid) const;
+    // The unit digits, the count of filled cells and the clash flag from the digits.
+    void refreshUnits();
+
+    bool place(int cell, std::int16_t digit);
+    void undoTo(std::uint32_t mark);
+    void recomputeCandidates();
+    void eliminatePlaced(UnitKind kind);
+    int chooseBranchCell() const;  // cell index
+
+    std::int16_t nakedSingles();
+    bool subsetRuns(const std::uint8_t* unit, std::int16_t size);
+    void nakedSubsets(UnitKind kind, std::int16_t size);
+    std::int16_t hiddenSingles(UnitKind kind);
+    bool hiddenSingleIn(UnitKind kind, std::int16_t unit);
+    std::int16_t subsetsAndHiddenSingles(UnitKind kind);
+    int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
+    void boxLine();
+    void claimLines(std::uint8_t byRows);
+    DigitSet lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const;
+
+    std::int16_t logicSweep();
+    // A set of cells as bits, cell i at bit i % 64 of word i / 64.
+    struct CellMask {
+        std::uint64_t words[2];
+    };
+    template <class Test> CellMask cellsWhere(Test test) const
+    {
+        CellMask mask = {{0, 0}};
+        for (int i = 0; i < 81; ++i)
+            if (test(cand[i], bit[i]))
+                mask.words[i / 64] |= std::uint64_t(1) << (i % 64);
+        return mask;
+    }
+#ifdef __SSE2__
+    CellMask singleCells() const;
+    CellMask filledCellsWithSet() const;
+#endif
+
+    void touch(int cell)
+    {
+        touched[kRows] = static_cast<std::uint16_t>(touched[kRows] | (1u << cellUnits.of[kRows][cell]));
+        touched[kColumns] =
+            static_cast<std::uint16_t>(touched[kColumns] | (1u << cellUnits.of[kColumns][cell]));
+        touched[kBoxes] = static_cast<std::uint16_t>(touched[kBoxes] | (1u << cellUnits.of[kBoxes][cell]));
+    }
+    void touchAll()
+    {
+        touched[0] = touched[1] = touched[2] = 511;
+    }
+
+    // A logic pass; writes level and solvedSweep as the rating needs them.
+    bool runLogic(Level& level, std::int16_t& solvedSweep);
+
+    bool isSolved() const
+    {
+        return filled == 81 && !clash;
+    }
+    std::int32_t isConsistent() const;  // 0 consistent, -1 not
+};

@@ -1,0 +1,264 @@
+// Runs the engine and the reference engine (tests/reference, the engine as it was before
+// it was made fast) on the same inputs and tells where their observable results differ.
+#pragma once
+
+#include <cstdint>
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "generator/generator.h"
+#include "generator/random.h"
+#include "model/grid.h"
+#include "solver/solver.h"
+#include "tests/reference/generator.h"
+#include "tests/reference/solver.h"
+
+namespace differential {
+
+// Digits and given flags of a grid: 81 digits, then 81 of '1' (given) or '0'.
+inline std::string gridText(const Grid& grid)
+{
+    std::string text(162, '0');
+    for (int i = 0; i < 81; ++i) {
+        text[i] = static_cast<char>('0' + grid[i].digit());
+        text[81 + i] = grid[i].isGiven() ? '1' : '0';
+    }
+    return text;
+}
+
+// Everything a caller can read after the three jobs on one puzzle.
+struct Results {
+    bool rated = false;
+    int level = 0;
+    int solvedSweep = 0;
+    int nums = 0;
+    std::string ratedSolution;
+    int ansCount = 0;
+    std::string solution;
+    bool completed = false;
+    std::string completedGrid;
+
+    bool operator==(const Results& o) const
+    {
+        return rated == o.rated && level == o.level && solvedSweep == o.solvedSweep && nums == o.nums &&
+               ratedSolution == o.ratedSolution && ansCount == o.ansCount && solution == o.solution &&
+               completed == o.completed && completedGrid == o.completedGrid;
+    }
+    std::string text() const
+    {
+        return "rate " + std::to_string(rated) + " level " + std::to_string(level) + " sweep " +
+               std::to_string(solvedSweep) + " nums " + std::to_string(nums) + " ansCount " +
+               std::to_string(ansCount) + "\n  rated    " + ratedSolution + "\n  solution " + solution +
+               "\n  first " + std::to_string(completed) + " " + completedGrid;
+    }
+};
+
+template <class SolverType> Results runJobs(const char* digits, bool withSolveFirst)
+{
+    OwnedGrid puzzle(digits);
+    Results r;
+    {
+        SolverType s(puzzle.grid);
+        r.rated = s.rate();
+        r.level = s.level;
+        r.solvedSweep = s.solvedSweep;
+        r.nums = s.Nums;
+        r.ratedSolution = gridText(s.solution);
+    }
+    {
+        SolverType s(puzzle.grid);
+        s.countSolutions();
+        r.ansCount = s.ansCount;
+        r.solution = gridText(s.solution);
+    }
+    if (withSolveFirst) {
+        OwnedGrid destination(digits);
+        SolverType s(destination.grid);
+        r.completed = s.solveFirst(destination.grid);
+        r.completedGrid = gridText(destination.grid);
+    }
+    return r;
+}
+
+// One difference, or an empty text.
+inline std::string compareJobs(const std::string& digits, bool withSolveFirst = true)
+{
+    const Results fast = runJobs<Solver>(digits.c_str(), withSolveFirst);
+    const Results ref = runJobs<reference::Solver>(digits.c_str(), withSolveFirst);
+    if (fast == ref)
+        return std::string();
+    return digits + "\n engine:    " + fast.text() + "\n reference: " + ref.text();
+}
+
+// What numpl-cli generate prints for one puzzle, made with one of the engines.
+template <class GeneratorType, class SolverType>
+std::string generatedLine(unsigned seed, std::int32_t reduce, std::int32_t (*count)(std::int32_t, bool),
+                          std::string& puzzle)
+{
+    setRandomSeed(seed);
+    GeneratorType* g = new GeneratorType();
+    g->dig(count(reduce, true));
+    puzzle.assign(81, '0');
+    for (int i = 0; i < 81; ++i)
+        puzzle[i] = static_cast<char>('0' + g->cells[i].digit());
+    delete g;
+    OwnedGrid grid(puzzle.c_str());
+    SolverType rater(grid.grid);
+    rater.rate();
+    SolverType counter(grid.grid);
+    counter.countSolutions();
+    return puzzle + " " + std::to_string(rater.level) + " " + std::to_string(counter.ansCount);
+}
+
+// A generated puzzle (ReduceNumber 1 to 81 in debug mode) from both engines and the same
+// seed, then the jobs on it.
+inline std::string compareGenerated(unsigned seed, std::int32_t reduce)
+{
+    std::string fastPuzzle;
+    std::string refPuzzle;
+    const std::string fast = generatedLine<Generator, Solver>(seed, reduce, digCount, fastPuzzle);
+    const std::string ref =
+        generatedLine<reference::Generator, reference::Solver>(seed, reduce, reference::digCount, refPuzzle);
+    if (fast != ref)
+        return "generate --seed " + std::to_string(seed) + " --reduce " + std::to_string(reduce) +
+               " --debug\n engine:    " + fast + "\n reference: " + ref;
+    return compareJobs(fastPuzzle);
+}
+
+// The input families of the random cases.
+enum Family {
+    kGenerated,       // a New puzzle, ReduceNumber 1 to 81, debug mode
+    kSparseSolvable,  // 15 to 25 digits of a complete grid
+    kSparseRandom,    // 15 to 25 digits without a clash, mostly without a solution or with many
+    kNearUnique,      // 26 to 40 digits of a complete grid: one solution or a few
+    kDigitTwice,      // some digits of a complete grid and one that repeats a peer's
+    kComplete,        // a complete grid, every other one with two digits swapped
+    kFamilies
+};
+inline const char* familyName(int f)
+{
+    static const char* const names[kFamilies] = {"generated",   "sparse-solvable", "sparse-random",
+                                                 "near-unique", "digit-twice",     "complete"};
+    return names[f];
+}
+
+// A random complete grid: a valid grid relabelled and its bands, stacks, rows and columns
+// shuffled.
+inline std::string randomSolvedGrid(std::mt19937& rng)
+{
+    static const char kBase[] =
+        "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+    int digit[10];
+    for (int d = 0; d < 10; ++d)
+        digit[d] = d;
+    std::shuffle(digit + 1, digit + 10, rng);
+    int rows[9], cols[9];
+    int bands[3] = {0, 1, 2}, stacks[3] = {0, 1, 2};
+    std::shuffle(bands, bands + 3, rng);
+    std::shuffle(stacks, stacks + 3, rng);
+    for (int b = 0; b < 3; ++b) {
+        int in[3] = {0, 1, 2}, in2[3] = {0, 1, 2};
+        std::shuffle(in, in + 3, rng);
+        std::shuffle(in2, in2 + 3, rng);
+        for (int k = 0; k < 3; ++k) {
+            rows[b * 3 + k] = bands[b] * 3 + in[k];
+            cols[b * 3 + k] = stacks[b] * 3 + in2[k];
+        }
+    }
+    std::string out(81, '0');
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            out[r * 9 + c] = static_cast<char>('0' + digit[kBase[rows[r] * 9 + cols[c]] - '0']);
+    return out;
+}
+
+inline int randomIn(std::mt19937& rng, int lo, int hi)
+{
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+
+// k digits of the grid at random places, the others empty.
+inline std::string keepDigits(const std::string& full, int k, std::mt19937& rng)
+{
+    int order[81];
+    for (int i = 0; i < 81; ++i)
+        order[i] = i;
+    std::shuffle(order, order + 81, rng);
+    std::string out(81, '0');
+    for (int i = 0; i < k; ++i)
+        out[order[i]] = full[order[i]];
+    return out;
+}
+
+inline bool peers(int a, int b)
+{
+    return a != b && (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3));
+}
+
+inline bool clashes(const std::string& grid, int at, char digit)
+{
+    for (int i = 0; i < 81; ++i)
+        if (grid[i] == digit && peers(at, i))
+            return true;
+    return false;
+}
+
+// The puzzle of case `seed` of a random family (not kGenerated).
+inline std::string randomCase(int family, unsigned seed)
+{
+    std::mt19937 rng(seed * 2654435761u + static_cast<unsigned>(family));
+    const std::string full = randomSolvedGrid(rng);
+    switch (family) {
+    case kSparseSolvable: return keepDigits(full, randomIn(rng, 15, 25), rng);
+    case kNearUnique: return keepDigits(full, randomIn(rng, 26, 40), rng);
+    case kSparseRandom: {
+        std::string out(81, '0');
+        const int k = randomIn(rng, 15, 25);
+        for (int placed = 0; placed < k;) {
+            const int at = randomIn(rng, 0, 80);
+            const char d = static_cast<char>('0' + randomIn(rng, 1, 9));
+            if (out[at] == '0' && !clashes(out, at, d)) {
+                out[at] = d;
+                ++placed;
+            }
+        }
+        return out;
+    }
+    case kDigitTwice: {
+        std::string out = keepDigits(full, randomIn(rng, 15, 45), rng);
+        int from = 0;
+        do
+            from = randomIn(rng, 0, 80);
+        while (out[from] == '0');
+        int to = 0;
+        do
+            to = randomIn(rng, 0, 80);
+        while (!peers(from, to));
+        out[to] = out[from];
+        return out;
+    }
+    case kComplete: {
+        std::string out = full;
+        if (seed % 2 == 1) {
+            const int a = randomIn(rng, 0, 80);
+            int b = a;
+            while (b == a)
+                b = randomIn(rng, 0, 80);
+            std::swap(out[a], out[b]);
+        }
+        return out;
+    }
+    default: return full;
+    }
+}
+
+// Case `seed` of a family: an empty text when both engines agree, else what differs.
+inline std::string compareCase(int family, unsigned seed)
+{
+    if (family == kGenerated)
+        return compareGenerated(seed, static_cast<std::int32_t>(1 + seed % 81));
+    return compareJobs(randomCase(family, seed));
+}
+
+}  // namespace differential

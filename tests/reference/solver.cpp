@@ -1,0 +1,120 @@
+// Solver state: construction, the placement trail and candidate bookkeeping.
+#include "tests/reference/solver.h"
+
+namespace reference {
+
+Solver::Solver(const Grid& source) : depth(0), level(1), solvedSweep(1), Nums(0), ansCount(0)
+{
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const std::int16_t d = source.at(r, c).digit();
+            if (d != 0)
+                ++Nums;
+            // Every digit of the source becomes a given here, so no search can overwrite it.
+            work.cells[r * 9 + c] = new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
+            solution.cells[r * 9 + c] =
+                new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
+        }
+    }
+    recomputeCandidates();
+}
+
+Solver::~Solver()
+{
+    for (int i = 0; i < 81; ++i) {
+        delete work.cells[i];
+        delete solution.cells[i];
+    }
+}
+
+bool Solver::place(Cell& cell, std::int16_t digit)
+{
+    if (digit <= 0)
+        return false;
+    if (!cell.setValue(digit))
+        return false;
+    placements.push(&cell);
+    return true;
+}
+
+bool Solver::placeAt(std::int16_t col, std::int16_t row, std::int16_t digit)
+{
+    return place(work.at(row, col), digit);
+}
+
+void Solver::undoTo(std::uint16_t mark)
+{
+    while (placements.size() > mark) {
+        Cell* cell = placements.top();
+        placements.pop();
+        cell->clear();
+    }
+}
+
+void Solver::recomputeCandidates()
+{
+    // Same result as resetting every set to 511 and running eliminatePlaced for rows,
+    // columns and boxes: an empty cell keeps the digits that none of its units holds.
+    DigitSet inRow[9] = {};
+    DigitSet inCol[9] = {};
+    DigitSet inBox[9] = {};
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const DigitSet bit = work.cells[r * 9 + c]->valueBit;
+            inRow[r] = static_cast<DigitSet>(inRow[r] | bit);
+            inCol[c] = static_cast<DigitSet>(inCol[c] | bit);
+            inBox[(c / 3) * 3 + r / 3] = static_cast<DigitSet>(inBox[(c / 3) * 3 + r / 3] | bit);
+        }
+    }
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            Cell& cell = *work.cells[r * 9 + c];
+            if (cell.valueBit != 0) {
+                cell.candidates_ = kAllDigits;
+            } else {
+                const DigitSet taken =
+                    static_cast<DigitSet>(inRow[r] | inCol[c] | inBox[(c / 3) * 3 + r / 3]);
+                cell.candidates_ = static_cast<DigitSet>(kAllDigits & ~taken);
+            }
+        }
+    }
+}
+
+void Solver::eliminatePlaced(const Grid& grid, UnitKind kind)
+{
+    for (int u = 0; u < 9; ++u) {
+        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        DigitSet placed = 0;
+        for (int k = 0; k < 9; ++k)
+            placed = static_cast<DigitSet>(placed | grid.cells[unit[k]]->valueBit);
+        if (placed == 0)
+            continue;
+        const DigitSet keep = static_cast<DigitSet>(~placed);
+        for (int k = 0; k < 9; ++k) {
+            Cell& cell = *grid.cells[unit[k]];
+            if (cell.valueBit == 0)
+                cell.candidates_ = static_cast<DigitSet>(cell.candidates_ & keep);
+        }
+    }
+}
+
+DigitSet Solver::chooseBranchCell(std::int16_t& col, std::int16_t& row)
+{
+    std::int32_t best = 9;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const Cell& cell = *work.cells[r * 9 + c];
+            if (cell.valueBit == 0) {
+                const std::int32_t n = bitCount(cell.candidates_);
+                if (n < best) {
+                    best = n;
+                    col = static_cast<std::int16_t>(c);
+                    row = static_cast<std::int16_t>(r);
+                }
+            }
+        }
+    }
+    return work.at(row, col).candidates_;
+}
+
+}  // namespace reference
