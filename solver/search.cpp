@@ -4,15 +4,16 @@
 // in ascending order and run the logic after every guess. The logic never removes a digit
 // that a solution could use and the search is complete, so whether a branch holds no
 // solution, one or more is what a fast counting search (countUpTo) says for the grid with
-// the branch's digit. What the Solver's search adds is its order, and one quirk: after a
-// failed digit the candidate sets are recomputed, and when that leaves the branching cell
-// a single digit, the next logic pass puts that digit in place of each later digit tried
-// there. Such a branch searches the single digit's branch once more, and a solution in it
-// is counted twice. So a count takes its answer from the counting search and follows the
-// Solver's search only along the way to a solution: to see whether it is reached twice,
-// and for the first of several, taking every branch without a solution, and every branch
-// with exactly one, from the counting search. The first solution alone is searched as it
-// is, which on the grids it gets is the faster way.
+// the branch's digit. What the Solver's search adds is its order, which decides the first
+// of several solutions, and one quirk: after a failed digit the candidate sets are
+// recomputed, and when that leaves the branching cell a single digit, the next logic pass
+// puts that digit in place of each later digit tried there. Such a branch searches the
+// single digit's branch once more and reaches its solutions again; a solution reached
+// again is the same solution, so the count is how many different ones there are, up to
+// two, which the counting search gives at once. The first of several follows the Solver's
+// search, taking every branch without a solution, and every branch with exactly one, from
+// the counting search. The first solution alone is searched as it is, which on the grids
+// it gets is the faster way.
 #include "solver/fast_count.h"
 #include "solver/solver.h"
 
@@ -25,9 +26,7 @@ bool Solver::countSolutions()
     state.load(work);
     std::int8_t digits[81];
     ansCount = countUpTo(state.bit, 2, digits);
-    if (ansCount == 1)
-        ansCount = timesReached(digits);
-    else if (ansCount == 2 && (!firstOfSeveral || !firstSolution(digits)))
+    if (ansCount == 2 && (!firstOfSeveral || !firstSolution(digits)))
         return false;
     if (ansCount > 0)
         copySolution(solution, digits);
@@ -129,38 +128,6 @@ bool Solver::firstSolution(std::int8_t digits[81])
         if (descend == 0)
             return false;  // not reached: this branch holds two solutions or more
         branchTo(cell, static_cast<std::int16_t>(descend), (1u << (descend - 1)) == lowest);
-    }
-}
-
-// How often, up to twice, the search reaches the grid's one solution.
-std::int32_t Solver::timesReached(const std::int8_t answer[81])
-{
-    for (;;) {
-        if (state.isSolved())
-            return 1;
-        const int cell = state.chooseBranchCell();
-        const DigitSet cands = state.cand[cell];
-        if (state.bit[cell] != 0)
-            return 1;  // not reached: a full grid with a solution is solved
-        const DigitSet lowest = static_cast<DigitSet>(cands & -cands);
-        const DigitSet target = static_cast<DigitSet>(1u << (answer[cell] - 1));
-        // The branches that lead to the solution: those whose digit the logic leaves as it
-        // is and that is the solution's, and the later ones that get the solution's digit.
-        int leading = 0;
-        int first = 0;
-        for (std::int16_t d = 1; d <= 9; ++d) {
-            const DigitSet b = static_cast<DigitSet>(1u << (d - 1));
-            if ((cands & b) && triedDigit(state, cell, b, b == lowest) == target) {
-                ++leading;
-                if (first == 0)
-                    first = d;
-            }
-        }
-        if (leading >= 2)
-            return 2;
-        if (leading == 0)
-            return 1;  // not reached: some branch holds the solution
-        branchTo(cell, static_cast<std::int16_t>(first), (1u << (first - 1)) == lowest);
     }
 }
 

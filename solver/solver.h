@@ -77,7 +77,6 @@ class Solver {
     void branchTo(int cell, std::int16_t digit, bool first);
     bool firstSolution(std::int8_t digits[81]);
     bool solveFrom();
-    std::int32_t timesReached(const std::int8_t answer[81]);
     void copySolution(const Grid& destination, const std::int8_t digits[81]) const;
 
     // Runs one step on the working state of the grid, then stores the state back and

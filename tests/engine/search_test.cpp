@@ -139,9 +139,10 @@ TEST(Search, SolutionFlagsAndEdgeGrids)
         {"a digit twice in a column", columnTwice, 0},
         {"empty grid", std::string(81, '0'), 2},
         // After a failed digit the recomputed sets leave the branching cell one digit, which
-        // the logic puts in place of the next digit tried: its branch is searched twice.
+        // the logic puts in place of the next digit tried: its branch is searched twice, and
+        // the one solution it reaches again is still one.
         {"one solution that the search reaches twice",
-         "000026000005900060060005093570400200900500046400102700000080000004000300630000001", 2},
+         "000026000005900060060005093570400200900500046400102700000080000004000300630000001", 1},
     };
     for (const Case& c : cases) {
         TestGrid grid(c.text);

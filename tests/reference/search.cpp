@@ -5,7 +5,16 @@ namespace reference {
 
 namespace {
 constexpr std::int16_t kMaxDepth = 89;
+
+bool sameDigits(const Grid& a, const Grid& b)
+{
+    for (int i = 0; i < 81; ++i) {
+        if (a[i].digit() != b[i].digit())
+            return false;
+    }
+    return true;
 }
+}  // namespace
 
 bool Solver::countSolutions()
 {
@@ -35,9 +44,14 @@ bool Solver::countSolutions()
     --depth;
     const bool solved = isSolved(work);
     if (solved) {
-        if (ansCount == 0)
+        // A branch can be searched twice (see the counting search in the engine); the
+        // solution it reaches again is no second one.
+        if (ansCount == 0) {
             copyGrid(solution, work);
-        ++ansCount;
+            ++ansCount;
+        } else if (!sameDigits(solution, work)) {
+            ++ansCount;
+        }
     }
     return solved;
 }
