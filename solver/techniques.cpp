@@ -84,6 +84,11 @@ std::int16_t WorkState::nakedSingles()
 {
     // Placing a cell changes only that cell's digit, so the singles can be found first and
     // placed in grid order, and the filled cells' sets emptied after.
+    // After the last call no cell was a single and every filled cell's set was empty: sets
+    // only shrink until the next touchAll, so what this call finds lies in touched cells.
+    if ((cellsTouched.words[0] | cellsTouched.words[1]) == 0)
+        return 0;
+    cellsTouched.words[0] = cellsTouched.words[1] = 0;
 #ifdef __SSE2__
     const CellMask single = singleCells();
 #else
@@ -111,6 +116,8 @@ std::int16_t WorkState::nakedSingles()
             touch(i);
         }
     }
+    // The cells placed and emptied here are filled with empty sets: no single next time.
+    cellsTouched.words[0] = cellsTouched.words[1] = 0;
     return count;
 }
 
@@ -237,6 +244,14 @@ void WorkState::claimLines(std::uint8_t byRows)
 {
     const int dir = byRows ? 1 : 0;
     for (std::int16_t line = 0; line < 9; ++line) {
+        // A line that did not change since it was last read claims what it claimed then,
+        // which has left the box already: sets only shrink until the next touchAll.
+        const int lineUnit = byRows ? cellUnits.of[kRows][line * 9] : cellUnits.of[kColumns][line];
+        const std::uint16_t lineBit = static_cast<std::uint16_t>(1u << lineUnit);
+        if (!(linesTouched[dir] & lineBit))
+            continue;
+        // Its claims change cells outside it only.
+        linesTouched[dir] = static_cast<std::uint16_t>(linesTouched[dir] & ~lineBit);
         // Claiming changes candidates only, so the digits placed in the line stay the same
         // for all three segments.
         const DigitSet free = lineFree(byRows, line, kAllDigits);

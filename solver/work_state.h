@@ -49,6 +49,9 @@ struct WorkState {
     // [kind]: the units in which a digit or a candidate set changed since the naked subsets
     // and hidden singles last looked at them; in the others they would find nothing again.
     std::uint16_t touched[3];
+    // [byRows]: the columns (0) and rows (1) in which a digit or a candidate set changed
+    // since box-line last read them; their claims would remove nothing again.
+    std::uint16_t linesTouched[2];
     std::int32_t filled;  // cells that hold a digit
     bool clash;           // some unit holds a digit twice
     std::uint8_t trail[kTrailSize];
@@ -83,6 +86,11 @@ struct WorkState {
     struct CellMask {
         std::uint64_t words[2];
     };
+    // The cells whose digit or candidate set changed since the naked singles last looked:
+    // only they can have become singles.
+    CellMask cellsTouched;
+    // Counts the calls of touch and touchAll, so that a sweep that changed nothing shows.
+    std::uint32_t changes;
     template <class Test> CellMask cellsWhere(Test test) const
     {
         CellMask mask = {{0, 0}};
@@ -96,16 +104,25 @@ struct WorkState {
     CellMask filledCellsWithSet() const;
 #endif
 
+    // Every change of a digit or a candidate set goes through touch or touchAll.
     void touch(int cell)
     {
-        touched[kRows] = static_cast<std::uint16_t>(touched[kRows] | (1u << cellUnits.of[kRows][cell]));
-        touched[kColumns] =
-            static_cast<std::uint16_t>(touched[kColumns] | (1u << cellUnits.of[kColumns][cell]));
+        const std::uint16_t row = static_cast<std::uint16_t>(1u << cellUnits.of[kRows][cell]);
+        const std::uint16_t col = static_cast<std::uint16_t>(1u << cellUnits.of[kColumns][cell]);
+        touched[kRows] = static_cast<std::uint16_t>(touched[kRows] | row);
+        touched[kColumns] = static_cast<std::uint16_t>(touched[kColumns] | col);
         touched[kBoxes] = static_cast<std::uint16_t>(touched[kBoxes] | (1u << cellUnits.of[kBoxes][cell]));
+        linesTouched[1] = static_cast<std::uint16_t>(linesTouched[1] | row);
+        linesTouched[0] = static_cast<std::uint16_t>(linesTouched[0] | col);
+        cellsTouched.words[cell / 64] |= std::uint64_t(1) << (cell % 64);
+        ++changes;
     }
     void touchAll()
     {
         touched[0] = touched[1] = touched[2] = 511;
+        linesTouched[0] = linesTouched[1] = 511;
+        cellsTouched.words[0] = cellsTouched.words[1] = ~std::uint64_t(0);
+        ++changes;
     }
 
     // A logic pass; writes level and solvedSweep as the rating needs them.
