@@ -29,9 +29,7 @@ struct SweepWatch {
         // shrink and every change is touched, so no touch means the same sets.
         const bool newDigits = s.trailSize != placed;
         const bool same = !newDigits && s.changes == changes;
-        bool deadCell = false;
-        for (int i = 0; i < 81; ++i)
-            deadCell = deadCell || (s.bit[i] == 0 && s.cand[i] == 0);
+        const bool deadCell = s.hasDeadCell();
         take(s);
         return same || deadCell || (newDigits && s.clash);
     }

@@ -200,11 +200,8 @@ int WorkState::chooseBranchCell() const
 
 std::int32_t WorkState::isConsistent() const
 {
-    if (clash)
+    if (clash || hasDeadCell())
         return -1;
-    for (int i = 0; i < 81; ++i)
-        if (bit[i] == 0 && cand[i] == 0)
-            return -1;
     for (int kind = 0; kind < 3; ++kind) {
         for (int u = 0; u < 9; ++u) {
             const std::uint8_t* unit = unitIndexes.unit[kind][u];

@@ -36,14 +36,26 @@ inline void removeDigits(DigitSet& set, DigitSet digits)
     set = static_cast<DigitSet>(set ^ (set & digits));
 }
 
-// How many cells of the unit have each number of candidates.
-void countBySize(const DigitSet* cand, const std::uint8_t* unit, int (&cellsOfSize)[10])
-{
-    for (int& n : cellsOfSize)
-        n = 0;
-    for (int k = 0; k < 9; ++k)
-        ++cellsOfSize[setSize(cand[unit[k]])];
-}
+// The positions (bit k for the unit's k-th cell) of the cells with each number of
+// candidates; with them the hidden-single tally over the unit's empty cells.
+struct UnitSizes {
+    std::uint16_t positions[10];
+    UniqueTally tally;
+
+    void read(const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit)
+    {
+        for (std::uint16_t& p : positions)
+            p = 0;
+        tally = {0, 0};
+        for (int k = 0; k < 9; ++k) {
+            const int i = unit[k];
+            const int n = setSize(cand[i]);
+            positions[n] = static_cast<std::uint16_t>(positions[n] | (1u << k));
+            if (bit[i] == 0)
+                tally.count(static_cast<std::int16_t>(cand[i]));
+        }
+    }
+};
 
 }  // namespace
 
@@ -79,6 +91,26 @@ WorkState::CellMask WorkState::filledCellsWithSet() const
     return mask;
 }
 #endif
+
+bool WorkState::hasDeadCell() const
+{
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    __m128i dead = zero;
+    // The padding cells are empty without candidates too, so the last block stops at 81.
+    for (int block = 0; block < 10; ++block) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + block * 8));
+        dead = _mm_or_si128(dead, _mm_and_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(b, zero)));
+    }
+    return _mm_movemask_epi8(dead) != 0 || (bit[80] == 0 && cand[80] == 0);
+#else
+    for (int i = 0; i < 81; ++i)
+        if (bit[i] == 0 && cand[i] == 0)
+            return true;
+    return false;
+#endif
+}
 
 std::int16_t WorkState::nakedSingles()
 {
@@ -121,26 +153,34 @@ std::int16_t WorkState::nakedSingles()
     return count;
 }
 
-// One unit's walk for naked subsets of one size. Returns whether anything was eliminated.
-bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size)
+// One unit's walk for naked subsets of one size, over the cells of that size (positions).
+// Returns whether anything was eliminated.
+bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions)
 {
     bool changed = false;
     DigitSet run = 0;
     std::int16_t n = 0;
-    for (int k = 0; k < 9; ++k) {
+    while (positions != 0) {
+        const int k = __builtin_ctz(positions);
+        positions &= positions - 1;
         const DigitSet x = cand[unit[k]];
-        if (setSize(x) != size)
-            continue;
         if (n >= 1 && x == run) {
             if (n >= size - 1) {
                 // At once, mid-walk: the cells read later see their changed sets.
+                bool removed = false;
                 for (int q = 0; q < 9; ++q) {
                     const int i = unit[q];
                     if (cand[i] != run && bit[i] == 0 && (cand[i] & run)) {
                         removeDigits(cand[i], run);
                         touch(i);
-                        changed = true;
+                        removed = true;
                     }
+                }
+                if (removed) {
+                    changed = true;
+                    UnitSizes sizes;
+                    sizes.read(cand, bit, unit);
+                    positions = sizes.positions[size] & ~((2u << k) - 1);
                 }
             }
             ++n;
@@ -154,8 +194,12 @@ bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size)
 
 void WorkState::nakedSubsets(UnitKind kind, std::int16_t size)
 {
-    for (int u = 0; u < 9; ++u)
-        subsetRuns(unitIndexes.unit[kind][u], size);
+    for (int u = 0; u < 9; ++u) {
+        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        UnitSizes sizes;
+        sizes.read(cand, bit, unit);
+        subsetRuns(unit, size, sizes.positions[size]);
+    }
 }
 
 int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t unit)
@@ -190,7 +234,12 @@ bool WorkState::hiddenSingleIn(UnitKind kind, std::int16_t u)
     }
     if (!anyEmpty)
         return false;
-    const std::int16_t found = tally.answer();
+    return placeHiddenSingle(kind, u, tally.answer());
+}
+
+// Places the digit that the unit's tally found, if any.
+bool WorkState::placeHiddenSingle(UnitKind kind, std::int16_t u, std::int16_t found)
+{
     if (found <= 0)
         return false;
     const int cell = findCellWithDigit(kind, static_cast<DigitSet>(1u << (found - 1)), u);
@@ -217,19 +266,20 @@ std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
     // was last looked at is skipped whole.
     std::int16_t count = 0;
     for (std::int16_t u = 0; u < 9; ++u) {
-        const std::uint16_t bit = static_cast<std::uint16_t>(1u << u);
-        if (!(touched[kind] & bit))
+        const std::uint16_t unitBit = static_cast<std::uint16_t>(1u << u);
+        if (!(touched[kind] & unitBit))
             continue;
         // Any change made here touches the unit again.
-        touched[kind] = static_cast<std::uint16_t>(touched[kind] & ~bit);
+        touched[kind] = static_cast<std::uint16_t>(touched[kind] & ~unitBit);
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        int cellsOfSize[10];
-        countBySize(cand, unit, cellsOfSize);
+        UnitSizes sizes;
+        sizes.read(cand, bit, unit);
         for (std::int16_t size = 2; size <= 5; ++size) {
-            if (cellsOfSize[size] >= size && subsetRuns(unit, size))
-                countBySize(cand, unit, cellsOfSize);
+            if (setSize(sizes.positions[size]) >= size && subsetRuns(unit, size, sizes.positions[size]))
+                sizes.read(cand, bit, unit);
         }
-        count = static_cast<std::int16_t>(count + hiddenSingleIn(kind, u));
+        // The tally of the last reading, which follows the last change.
+        count = static_cast<std::int16_t>(count + placeHiddenSingle(kind, u, sizes.tally.answer()));
     }
     return count;
 }

@@ -71,10 +71,11 @@ struct WorkState {
     int chooseBranchCell() const;  // cell index
 
     std::int16_t nakedSingles();
-    bool subsetRuns(const std::uint8_t* unit, std::int16_t size);
+    bool subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions);
     void nakedSubsets(UnitKind kind, std::int16_t size);
     std::int16_t hiddenSingles(UnitKind kind);
     bool hiddenSingleIn(UnitKind kind, std::int16_t unit);
+    bool placeHiddenSingle(UnitKind kind, std::int16_t unit, std::int16_t digit);
     std::int16_t subsetsAndHiddenSingles(UnitKind kind);
     int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
     void boxLine();
@@ -103,6 +104,7 @@ struct WorkState {
     CellMask singleCells() const;
     CellMask filledCellsWithSet() const;
 #endif
+    bool hasDeadCell() const;  // an empty cell without candidates
 
     // Every change of a digit or a candidate set goes through touch or touchAll.
     void touch(int cell)
