@@ -60,35 +60,28 @@ struct UnitSizes {
 }  // namespace
 
 #ifdef __SSE2__
-WorkState::CellMask WorkState::singleCells() const
+void WorkState::scanSingles(CellMask within, CellMask& single, CellMask& filledWithSet) const
 {
-    CellMask mask = {{0, 0}};
+    single = {{0, 0}};
+    filledWithSet = {{0, 0}};
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);
     for (int block = 0; block < kPadded / 8; ++block) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
-        const __m128i lowCleared = _mm_and_si128(c, _mm_sub_epi16(c, one));
-        const __m128i single = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(lowCleared, zero));
-        const std::uint64_t bits =
-            static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(single, zero)) & 0xFF);
-        mask.words[(block * 8) / 64] |= bits << ((block * 8) % 64);
-    }
-    return mask;
-}
-
-WorkState::CellMask WorkState::filledCellsWithSet() const
-{
-    CellMask mask = {{0, 0}};
-    const __m128i zero = _mm_setzero_si128();
-    for (int block = 0; block < kPadded / 8; ++block) {
+        const int word = (block * 8) / 64;
+        const int shift = (block * 8) % 64;
+        if (((within.words[word] >> shift) & 0xFF) == 0)
+            continue;
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + block * 8));
-        const __m128i either = _mm_or_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(b, zero));
-        const std::uint64_t bits =
-            static_cast<std::uint64_t>(~_mm_movemask_epi8(_mm_packs_epi16(either, zero)) & 0xFF);
-        mask.words[(block * 8) / 64] |= bits << ((block * 8) % 64);
+        const __m128i noSet = _mm_cmpeq_epi16(c, zero);
+        const __m128i lowCleared = _mm_and_si128(c, _mm_sub_epi16(c, one));
+        const __m128i isSingle = _mm_andnot_si128(noSet, _mm_cmpeq_epi16(lowCleared, zero));
+        const __m128i either = _mm_or_si128(noSet, _mm_cmpeq_epi16(b, zero));
+        single.words[word] |=
+            static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(isSingle, zero)) & 0xFF) << shift;
+        filledWithSet.words[word] |=
+            static_cast<std::uint64_t>(~_mm_movemask_epi8(_mm_packs_epi16(either, zero)) & 0xFF) << shift;
     }
-    return mask;
 }
 #endif
 
@@ -115,16 +108,20 @@ bool WorkState::hasDeadCell() const
 std::int16_t WorkState::nakedSingles()
 {
     // Placing a cell changes only that cell's digit, so the singles can be found first and
-    // placed in grid order, and the filled cells' sets emptied after.
-    // After the last call no cell was a single and every filled cell's set was empty: sets
-    // only shrink until the next touchAll, so what this call finds lies in touched cells.
+    // placed in grid order, and the filled cells' sets emptied after. After the last call
+    // no cell was a single and every filled cell's set was empty: sets only shrink until
+    // the next touchAll, so what this call finds lies in touched cells.
     if ((cellsTouched.words[0] | cellsTouched.words[1]) == 0)
         return 0;
-    cellsTouched.words[0] = cellsTouched.words[1] = 0;
+    // Placing changes no set and fills the single's cell, so the filled cells with a set
+    // after the placements are those before and the singles.
+    CellMask single;
+    CellMask filledWithSet;
 #ifdef __SSE2__
-    const CellMask single = singleCells();
+    scanSingles(cellsTouched, single, filledWithSet);
 #else
-    const CellMask single = cellsWhere([](DigitSet c, DigitSet) { return c != 0 && (c & (c - 1)) == 0; });
+    single = cellsWhere([](DigitSet c, DigitSet) { return c != 0 && (c & (c - 1)) == 0; });
+    filledWithSet = cellsWhere([](DigitSet c, DigitSet b) { return b != 0 && c != 0; });
 #endif
     std::int16_t count = 0;
     for (int w = 0; w < 2; ++w) {
@@ -136,13 +133,8 @@ std::int16_t WorkState::nakedSingles()
             ++count;
         }
     }
-#ifdef __SSE2__
-    const CellMask filledWithSet = filledCellsWithSet();
-#else
-    const CellMask filledWithSet = cellsWhere([](DigitSet c, DigitSet b) { return b != 0 && c != 0; });
-#endif
     for (int w = 0; w < 2; ++w) {
-        for (std::uint64_t m = filledWithSet.words[w]; m != 0; m &= m - 1) {
+        for (std::uint64_t m = filledWithSet.words[w] | single.words[w]; m != 0; m &= m - 1) {
             const int i = w * 64 + __builtin_ctzll(m);
             cand[i] = 0;
             touch(i);

@@ -101,8 +101,9 @@ struct WorkState {
         return mask;
     }
 #ifdef __SSE2__
-    CellMask singleCells() const;
-    CellMask filledCellsWithSet() const;
+    // The singles and the filled cells with a set, among the blocks of eight that hold a
+    // cell of `within`.
+    void scanSingles(CellMask within, CellMask& single, CellMask& filledWithSet) const;
 #endif
     bool hasDeadCell() const;  // an empty cell without candidates
 
