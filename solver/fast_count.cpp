@@ -188,16 +188,20 @@ struct Counter {
         s.lockedDirty = 0;
         for (int dir = 0; dir < 2; ++dir) {
             for (int line = 0; line < 9; ++line) {
+                // Read again after every change: a digit placed meanwhile has left every
+                // set of its units.
+                DigitSet seg[3];
+                bool stale = true;
                 for (int k = 0; k < 3; ++k) {
                     if (!((before | s.lockedDirty) & countTables.segmentUnits[dir][line * 3 + k]))
                         continue;
-                    // Read afresh for every segment: a digit placed meanwhile has left
-                    // every set of its units.
-                    DigitSet seg[3];
-                    for (int m = 0; m < 3; ++m) {
-                        const std::uint8_t* cells = unitIndexes.segment[dir][line * 3 + m];
-                        seg[m] =
-                            static_cast<DigitSet>(s.cand[cells[0]] | s.cand[cells[1]] | s.cand[cells[2]]);
+                    if (stale) {
+                        for (int m = 0; m < 3; ++m) {
+                            const std::uint8_t* cells = unitIndexes.segment[dir][line * 3 + m];
+                            seg[m] =
+                                static_cast<DigitSet>(s.cand[cells[0]] | s.cand[cells[1]] | s.cand[cells[2]]);
+                        }
+                        stale = false;
                     }
                     const int entry = line * 3 + k;
                     const DigitSet restOfLine = static_cast<DigitSet>(seg[(k + 1) % 3] | seg[(k + 2) % 3]);
@@ -210,11 +214,13 @@ struct Counter {
                     const DigitSet boxOnly = static_cast<DigitSet>(seg[k] & ~restOfBox);
                     if (lineOnly & restOfBox) {
                         changed = true;
+                        stale = true;
                         for (int t = 0; t < 6; ++t)
                             if (!remove(s, boxRest[t], lineOnly))
                                 return false;
                     } else if (boxOnly & restOfLine) {  // else: the sets may have changed
                         changed = true;
+                        stale = true;
                         for (int t = 0; t < 6; ++t)
                             if (!remove(s, lineRest[t], boxOnly))
                                 return false;
