@@ -1,6 +1,7 @@
 #include "generator/generator.h"
 
 #include "generator/random.h"
+#include "solver/fast_count.h"
 #include "solver/solver.h"
 
 const BoxOffset boxOffsets[9] = {
@@ -75,11 +76,14 @@ void Generator::dig(std::int32_t count)
         Cell& cell = cells.at(row, col);
         DigMark& mark = *marks[row * 9 + col];
         cell.clear();
-        Solver* solver = new Solver(cells);
-        solver->firstOfSeveral = false;  // only the count is read
-        solver->countSolutions();
-        const std::int32_t answers = solver->ansCount;
-        delete solver;
+        // Only the count is read, so the counting search runs on the digits alone, without
+        // a Solver's cells and candidate sets.
+        DigitSet digits[81];
+        for (int i = 0; i < 81; ++i) {
+            const std::int16_t d = cells[i].digit();
+            digits[i] = d != 0 ? static_cast<DigitSet>(1u << (d - 1)) : 0;
+        }
+        const std::int32_t answers = countUpTo(digits, 2, nullptr);
         if (answers == 1) {
             mark.markRemoved();
             ++removed;

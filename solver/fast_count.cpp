@@ -8,11 +8,55 @@
 
 namespace {
 
+// The 27 units as one list, rows first, then columns, then boxes: unit bit kind * 9 + u.
+struct CountTables {
+    std::uint8_t unit[27][9];
+    std::uint32_t unitsOf[81];          // the bits of a cell's three units
+    std::uint32_t segmentUnits[2][27];  // the bits of a segment's line and box
+};
+
+CountTables makeCountTables()
+{
+    CountTables t{};
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int u = 0; u < 9; ++u) {
+            for (int k = 0; k < 9; ++k) {
+                const int i = unitIndexes.unit[kind][u][k];
+                t.unit[kind * 9 + u][k] = static_cast<std::uint8_t>(i);
+                t.unitsOf[i] |= 1u << (kind * 9 + u);
+            }
+        }
+    }
+    for (int dir = 0; dir < 2; ++dir) {
+        for (int entry = 0; entry < 27; ++entry) {
+            const std::uint8_t* cells = unitIndexes.segment[dir][entry];
+            t.segmentUnits[dir][entry] = t.unitsOf[cells[0]] & t.unitsOf[cells[1]] & t.unitsOf[cells[2]];
+        }
+    }
+    return t;
+}
+
+// unitIndexes is a constant, so it is ready before this is made.
+const CountTables countTables = makeCountTables();
+
+constexpr std::uint32_t kAllUnits = (1u << 27) - 1;
+
 struct CountState {
     DigitSet cand[81];  // candidates of an empty cell, 0 for a filled one
     std::int8_t digit[81];
     std::int32_t empties;
     std::int8_t unitEmpties[3][9];  // [kind][unit]: empty cells
+    DigitSet placed[27];            // the digits each unit holds
+    // Units whose cells changed since the hidden singles, and since the locked candidates,
+    // last looked at them; in the others they would find nothing new.
+    std::uint32_t singlesDirty;
+    std::uint32_t lockedDirty;
+
+    void changed(std::uint32_t units)
+    {
+        singlesDirty |= units;
+        lockedDirty |= units;
+    }
 };
 
 inline bool isSingle(DigitSet set)
@@ -54,8 +98,12 @@ struct Counter {
             s.digit[i] = static_cast<std::int8_t>(d);
             s.cand[i] = 0;
             --s.empties;
-            for (int kind = 0; kind < 3; ++kind)
-                --s.unitEmpties[kind][cellUnits.of[kind][i]];
+            for (int kind = 0; kind < 3; ++kind) {
+                const int u = cellUnits.of[kind][i];
+                --s.unitEmpties[kind][u];
+                s.placed[kind * 9 + u] = static_cast<DigitSet>(s.placed[kind * 9 + u] | b);
+            }
+            s.changed(countTables.unitsOf[i]);
             const std::uint8_t* peers = cellUnits.peers[i];
             for (int k = 0; k < 20; ++k) {
                 const int p = peers[k];
@@ -65,6 +113,7 @@ struct Counter {
                 if (left == 0)
                     return false;
                 s.cand[p] = left;
+                s.changed(countTables.unitsOf[p]);
                 if (isSingle(left)) {
                     queue[tail] = static_cast<std::uint8_t>(p);
                     queued[tail++] = static_cast<std::int8_t>(lowDigit(left));
@@ -74,54 +123,42 @@ struct Counter {
         return true;
     }
 
-    // Hidden singles over all units until none is left. False on a contradiction.
+    // Hidden singles over the changed units until none is left. False on a contradiction.
     static bool hiddenSingles(CountState& s)
     {
-        bool again = true;
-        while (again && s.empties > 0) {
-            again = false;
-            for (int kind = 0; kind < 3; ++kind) {
-                for (int u = 0; u < 9; ++u) {
-                    const std::uint8_t* unit = unitIndexes.unit[kind][u];
-                    DigitSet once = 0;
-                    DigitSet more = 0;
-                    DigitSet placed = 0;
-                    for (int k = 0; k < 9; ++k) {
-                        const int i = unit[k];
-                        const DigitSet c = s.cand[i];
-                        more = static_cast<DigitSet>(more | (once & c));
-                        once = static_cast<DigitSet>(once | c);
-                        if (s.digit[i] != 0)
-                            placed = static_cast<DigitSet>(placed | (1u << (s.digit[i] - 1)));
-                    }
-                    if ((once | placed) != kAllDigits)
-                        return false;
-                    DigitSet single = static_cast<DigitSet>(once & ~more & ~placed);
-                    while (single != 0) {
-                        const DigitSet b = static_cast<DigitSet>(single & -single);
-                        single = static_cast<DigitSet>(single ^ b);
-                        int cell = -1;
-                        for (int k = 0; k < 9; ++k) {
-                            if (s.cand[unit[k]] & b) {
-                                cell = unit[k];
-                                break;
-                            }
-                        }
-                        if (cell < 0) {
-                            // Placed meanwhile by a single that this pass led to, or left
-                            // without a place.
-                            bool placedNow = false;
-                            for (int k = 0; k < 9; ++k)
-                                placedNow = placedNow || s.digit[unit[k]] == lowDigit(b);
-                            if (!placedNow)
-                                return false;
-                            continue;
-                        }
-                        if (!assign(s, cell, lowDigit(b)))
-                            return false;
-                        again = true;
+        while (s.singlesDirty != 0 && s.empties > 0) {
+            const int u = __builtin_ctz(s.singlesDirty);
+            s.singlesDirty &= s.singlesDirty - 1;
+            const std::uint8_t* unit = countTables.unit[u];
+            DigitSet once = 0;
+            DigitSet more = 0;
+            for (int k = 0; k < 9; ++k) {
+                const DigitSet c = s.cand[unit[k]];
+                more = static_cast<DigitSet>(more | (once & c));
+                once = static_cast<DigitSet>(once | c);
+            }
+            if ((once | s.placed[u]) != kAllDigits)
+                return false;
+            DigitSet single = static_cast<DigitSet>(once & ~more & ~s.placed[u]);
+            while (single != 0) {
+                const DigitSet b = static_cast<DigitSet>(single & -single);
+                single = static_cast<DigitSet>(single ^ b);
+                int cell = -1;
+                for (int k = 0; k < 9; ++k) {
+                    if (s.cand[unit[k]] & b) {
+                        cell = unit[k];
+                        break;
                     }
                 }
+                if (cell < 0) {
+                    // Placed meanwhile by a single that this pass led to, or left without
+                    // a place.
+                    if (!(s.placed[u] & b))
+                        return false;
+                    continue;
+                }
+                if (!assign(s, cell, lowDigit(b)))
+                    return false;
             }
         }
         return true;
@@ -136,6 +173,7 @@ struct Counter {
         if (left == 0)
             return false;
         s.cand[cell] = left;
+        s.changed(countTables.unitsOf[cell]);
         return !isSingle(left) || assign(s, cell, lowDigit(left));
     }
 
@@ -144,16 +182,26 @@ struct Counter {
     // that box. Sets `changed` when a digit went; false on a contradiction.
     static bool lockedCandidates(CountState& s, bool& changed)
     {
+        // A segment whose line and box did not change since it was last looked at would
+        // give the same answer, which removed nothing.
+        const std::uint32_t before = s.lockedDirty;
+        s.lockedDirty = 0;
         for (int dir = 0; dir < 2; ++dir) {
             for (int line = 0; line < 9; ++line) {
+                // Read again after every change: a digit placed meanwhile has left every
+                // set of its units.
+                DigitSet seg[3];
+                bool stale = true;
                 for (int k = 0; k < 3; ++k) {
-                    // Read afresh for every segment: a digit placed meanwhile has left
-                    // every set of its units.
-                    DigitSet seg[3];
-                    for (int m = 0; m < 3; ++m) {
-                        const std::uint8_t* cells = unitIndexes.segment[dir][line * 3 + m];
-                        seg[m] =
-                            static_cast<DigitSet>(s.cand[cells[0]] | s.cand[cells[1]] | s.cand[cells[2]]);
+                    if (!((before | s.lockedDirty) & countTables.segmentUnits[dir][line * 3 + k]))
+                        continue;
+                    if (stale) {
+                        for (int m = 0; m < 3; ++m) {
+                            const std::uint8_t* cells = unitIndexes.segment[dir][line * 3 + m];
+                            seg[m] =
+                                static_cast<DigitSet>(s.cand[cells[0]] | s.cand[cells[1]] | s.cand[cells[2]]);
+                        }
+                        stale = false;
                     }
                     const int entry = line * 3 + k;
                     const DigitSet restOfLine = static_cast<DigitSet>(seg[(k + 1) % 3] | seg[(k + 2) % 3]);
@@ -166,11 +214,13 @@ struct Counter {
                     const DigitSet boxOnly = static_cast<DigitSet>(seg[k] & ~restOfBox);
                     if (lineOnly & restOfBox) {
                         changed = true;
+                        stale = true;
                         for (int t = 0; t < 6; ++t)
                             if (!remove(s, boxRest[t], lineOnly))
                                 return false;
                     } else if (boxOnly & restOfLine) {  // else: the sets may have changed
                         changed = true;
+                        stale = true;
                         for (int t = 0; t < 6; ++t)
                             if (!remove(s, lineRest[t], boxOnly))
                                 return false;
@@ -251,6 +301,8 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
     CountState s;
     DigitSet used[3][9] = {};
     s.empties = 0;
+    s.singlesDirty = kAllUnits;
+    s.lockedDirty = kAllUnits;
     for (auto& kind : s.unitEmpties)
         for (std::int8_t& n : kind)
             n = 9;
@@ -274,6 +326,9 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
         for (int kind = 0; kind < 3; ++kind)
             --s.unitEmpties[kind][cellUnits.of[kind][i]];
     }
+    for (int kind = 0; kind < 3; ++kind)
+        for (int u = 0; u < 9; ++u)
+            s.placed[kind * 9 + u] = used[kind][u];
     Counter counter{limit, 0, first};
     // Naked singles of the start go through assign like every later placement.
     std::uint8_t singles[81];

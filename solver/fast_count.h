@@ -8,5 +8,5 @@
 #include "model/cell.h"
 
 // digits: the 81 digits as bits (0 empty). Counts up to limit solutions; when any,
-// `first` receives the digits (1 to 9) of the first one this search found.
+// `first`, unless null, receives the digits (1 to 9) of the first one this search found.
 std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_t first[81]);

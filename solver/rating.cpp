@@ -1,6 +1,4 @@
 // Logic sweeps and the Level rating search.
-#include <cstring>
-
 #include "solver/solver.h"
 
 namespace {
@@ -15,24 +13,23 @@ constexpr int kMaxFruitless = 2;
 // isConsistent; at the top of rate, which branches without that check, such a grid still
 // ends at Level 4 without a solution, whatever further sweeps would have done.
 struct SweepWatch {
-    DigitSet candidates[81];
+    std::uint32_t changes;
     std::uint32_t placed;
 
     void take(const WorkState& s)
     {
-        std::memcpy(candidates, s.cand, sizeof candidates);
+        changes = s.changes;
         placed = s.trailSize;
     }
 
     // Also takes the grid as it is now for the next sweep.
     bool settled(const WorkState& s)
     {
-        // Only a new digit can make a unit hold one twice.
+        // Only a new digit can make a unit hold one twice. Within a logic pass sets only
+        // shrink and every change is touched, so no touch means the same sets.
         const bool newDigits = s.trailSize != placed;
-        const bool same = !newDigits && std::memcmp(candidates, s.cand, sizeof candidates) == 0;
-        bool deadCell = false;
-        for (int i = 0; i < 81; ++i)
-            deadCell = deadCell || (s.bit[i] == 0 && s.cand[i] == 0);
+        const bool same = !newDigits && s.changes == changes;
+        const bool deadCell = s.hasDeadCell();
         take(s);
         return same || deadCell || (newDigits && s.clash);
     }

@@ -45,6 +45,7 @@ void WorkState::load(const Grid& grid)
     }
     trailSize = 0;
     refreshUnits();
+    changes = 0;
     touchAll();
 }
 
@@ -119,13 +120,29 @@ void WorkState::undoTo(std::uint32_t mark)
 {
     if (trailSize <= mark)
         return;
+    // Without a clash every unit holds each of its digits once, so taking a digit out of
+    // its units gives what counting them afresh would.
+    const bool clashFree = !clash;
     while (trailSize > mark) {
         const int i = trail[--trailSize];
+        const DigitSet b = bit[i];
+        if (clashFree && b != 0) {
+            --filled;
+            for (int kind = 0; kind < 3; ++kind) {
+                DigitSet& u = units[kind][cellUnits.of[kind][i]];
+                u = static_cast<DigitSet>(u & ~b);
+            }
+        }
         bit[i] = 0;
         cand[i] = kAllDigits;
         given[i] = 0;
     }
-    refreshUnits();
+    if (clashFree) {
+        for (std::uint16_t& u : uneliminated)
+            u = kAllUnits;
+    } else {
+        refreshUnits();
+    }
     touchAll();
 }
 
@@ -183,11 +200,8 @@ int WorkState::chooseBranchCell() const
 
 std::int32_t WorkState::isConsistent() const
 {
-    if (clash)
+    if (clash || hasDeadCell())
         return -1;
-    for (int i = 0; i < 81; ++i)
-        if (bit[i] == 0 && cand[i] == 0)
-            return -1;
     for (int kind = 0; kind < 3; ++kind) {
         for (int u = 0; u < 9; ++u) {
             const std::uint8_t* unit = unitIndexes.unit[kind][u];

@@ -36,58 +36,92 @@ inline void removeDigits(DigitSet& set, DigitSet digits)
     set = static_cast<DigitSet>(set ^ (set & digits));
 }
 
-// How many cells of the unit have each number of candidates.
-void countBySize(const DigitSet* cand, const std::uint8_t* unit, int (&cellsOfSize)[10])
-{
-    for (int& n : cellsOfSize)
-        n = 0;
-    for (int k = 0; k < 9; ++k)
-        ++cellsOfSize[setSize(cand[unit[k]])];
-}
+// The positions (bit k for the unit's k-th cell) of the cells with each number of
+// candidates; with them the hidden-single tally over the unit's empty cells.
+struct UnitSizes {
+    std::uint16_t positions[10];
+    UniqueTally tally;
+
+    void read(const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit)
+    {
+        for (std::uint16_t& p : positions)
+            p = 0;
+        tally = {0, 0};
+        for (int k = 0; k < 9; ++k) {
+            const int i = unit[k];
+            const int n = setSize(cand[i]);
+            positions[n] = static_cast<std::uint16_t>(positions[n] | (1u << k));
+            if (bit[i] == 0)
+                tally.count(static_cast<std::int16_t>(cand[i]));
+        }
+    }
+};
 
 }  // namespace
 
 #ifdef __SSE2__
-WorkState::CellMask WorkState::singleCells() const
+void WorkState::scanSingles(CellMask within, CellMask& single, CellMask& filledWithSet) const
 {
-    CellMask mask = {{0, 0}};
+    single = {{0, 0}};
+    filledWithSet = {{0, 0}};
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi16(1);
     for (int block = 0; block < kPadded / 8; ++block) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
-        const __m128i lowCleared = _mm_and_si128(c, _mm_sub_epi16(c, one));
-        const __m128i single = _mm_andnot_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(lowCleared, zero));
-        const std::uint64_t bits =
-            static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(single, zero)) & 0xFF);
-        mask.words[(block * 8) / 64] |= bits << ((block * 8) % 64);
-    }
-    return mask;
-}
-
-WorkState::CellMask WorkState::filledCellsWithSet() const
-{
-    CellMask mask = {{0, 0}};
-    const __m128i zero = _mm_setzero_si128();
-    for (int block = 0; block < kPadded / 8; ++block) {
+        const int word = (block * 8) / 64;
+        const int shift = (block * 8) % 64;
+        if (((within.words[word] >> shift) & 0xFF) == 0)
+            continue;
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + block * 8));
-        const __m128i either = _mm_or_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(b, zero));
-        const std::uint64_t bits =
-            static_cast<std::uint64_t>(~_mm_movemask_epi8(_mm_packs_epi16(either, zero)) & 0xFF);
-        mask.words[(block * 8) / 64] |= bits << ((block * 8) % 64);
+        const __m128i noSet = _mm_cmpeq_epi16(c, zero);
+        const __m128i lowCleared = _mm_and_si128(c, _mm_sub_epi16(c, one));
+        const __m128i isSingle = _mm_andnot_si128(noSet, _mm_cmpeq_epi16(lowCleared, zero));
+        const __m128i either = _mm_or_si128(noSet, _mm_cmpeq_epi16(b, zero));
+        single.words[word] |=
+            static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(isSingle, zero)) & 0xFF) << shift;
+        filledWithSet.words[word] |=
+            static_cast<std::uint64_t>(~_mm_movemask_epi8(_mm_packs_epi16(either, zero)) & 0xFF) << shift;
     }
-    return mask;
 }
 #endif
+
+bool WorkState::hasDeadCell() const
+{
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    __m128i dead = zero;
+    // The padding cells are empty without candidates too, so the last block stops at 81.
+    for (int block = 0; block < 10; ++block) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + block * 8));
+        dead = _mm_or_si128(dead, _mm_and_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(b, zero)));
+    }
+    return _mm_movemask_epi8(dead) != 0 || (bit[80] == 0 && cand[80] == 0);
+#else
+    for (int i = 0; i < 81; ++i)
+        if (bit[i] == 0 && cand[i] == 0)
+            return true;
+    return false;
+#endif
+}
 
 std::int16_t WorkState::nakedSingles()
 {
     // Placing a cell changes only that cell's digit, so the singles can be found first and
-    // placed in grid order, and the filled cells' sets emptied after.
+    // placed in grid order, and the filled cells' sets emptied after. After the last call
+    // no cell was a single and every filled cell's set was empty: sets only shrink until
+    // the next touchAll, so what this call finds lies in touched cells.
+    if ((cellsTouched.words[0] | cellsTouched.words[1]) == 0)
+        return 0;
+    // Placing changes no set and fills the single's cell, so the filled cells with a set
+    // after the placements are those before and the singles.
+    CellMask single;
+    CellMask filledWithSet;
 #ifdef __SSE2__
-    const CellMask single = singleCells();
+    scanSingles(cellsTouched, single, filledWithSet);
 #else
-    const CellMask single = cellsWhere([](DigitSet c, DigitSet) { return c != 0 && (c & (c - 1)) == 0; });
+    single = cellsWhere([](DigitSet c, DigitSet) { return c != 0 && (c & (c - 1)) == 0; });
+    filledWithSet = cellsWhere([](DigitSet c, DigitSet b) { return b != 0 && c != 0; });
 #endif
     std::int16_t count = 0;
     for (int w = 0; w < 2; ++w) {
@@ -99,41 +133,46 @@ std::int16_t WorkState::nakedSingles()
             ++count;
         }
     }
-#ifdef __SSE2__
-    const CellMask filledWithSet = filledCellsWithSet();
-#else
-    const CellMask filledWithSet = cellsWhere([](DigitSet c, DigitSet b) { return b != 0 && c != 0; });
-#endif
     for (int w = 0; w < 2; ++w) {
-        for (std::uint64_t m = filledWithSet.words[w]; m != 0; m &= m - 1) {
+        for (std::uint64_t m = filledWithSet.words[w] | single.words[w]; m != 0; m &= m - 1) {
             const int i = w * 64 + __builtin_ctzll(m);
             cand[i] = 0;
             touch(i);
         }
     }
+    // The cells placed and emptied here are filled with empty sets: no single next time.
+    cellsTouched.words[0] = cellsTouched.words[1] = 0;
     return count;
 }
 
-// One unit's walk for naked subsets of one size. Returns whether anything was eliminated.
-bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size)
+// One unit's walk for naked subsets of one size, over the cells of that size (positions).
+// Returns whether anything was eliminated.
+bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions)
 {
     bool changed = false;
     DigitSet run = 0;
     std::int16_t n = 0;
-    for (int k = 0; k < 9; ++k) {
+    while (positions != 0) {
+        const int k = __builtin_ctz(positions);
+        positions &= positions - 1;
         const DigitSet x = cand[unit[k]];
-        if (setSize(x) != size)
-            continue;
         if (n >= 1 && x == run) {
             if (n >= size - 1) {
                 // At once, mid-walk: the cells read later see their changed sets.
+                bool removed = false;
                 for (int q = 0; q < 9; ++q) {
                     const int i = unit[q];
                     if (cand[i] != run && bit[i] == 0 && (cand[i] & run)) {
                         removeDigits(cand[i], run);
                         touch(i);
-                        changed = true;
+                        removed = true;
                     }
+                }
+                if (removed) {
+                    changed = true;
+                    UnitSizes sizes;
+                    sizes.read(cand, bit, unit);
+                    positions = sizes.positions[size] & ~((2u << k) - 1);
                 }
             }
             ++n;
@@ -147,8 +186,12 @@ bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size)
 
 void WorkState::nakedSubsets(UnitKind kind, std::int16_t size)
 {
-    for (int u = 0; u < 9; ++u)
-        subsetRuns(unitIndexes.unit[kind][u], size);
+    for (int u = 0; u < 9; ++u) {
+        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        UnitSizes sizes;
+        sizes.read(cand, bit, unit);
+        subsetRuns(unit, size, sizes.positions[size]);
+    }
 }
 
 int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t unit)
@@ -183,7 +226,12 @@ bool WorkState::hiddenSingleIn(UnitKind kind, std::int16_t u)
     }
     if (!anyEmpty)
         return false;
-    const std::int16_t found = tally.answer();
+    return placeHiddenSingle(kind, u, tally.answer());
+}
+
+// Places the digit that the unit's tally found, if any.
+bool WorkState::placeHiddenSingle(UnitKind kind, std::int16_t u, std::int16_t found)
+{
     if (found <= 0)
         return false;
     const int cell = findCellWithDigit(kind, static_cast<DigitSet>(1u << (found - 1)), u);
@@ -210,19 +258,20 @@ std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
     // was last looked at is skipped whole.
     std::int16_t count = 0;
     for (std::int16_t u = 0; u < 9; ++u) {
-        const std::uint16_t bit = static_cast<std::uint16_t>(1u << u);
-        if (!(touched[kind] & bit))
+        const std::uint16_t unitBit = static_cast<std::uint16_t>(1u << u);
+        if (!(touched[kind] & unitBit))
             continue;
         // Any change made here touches the unit again.
-        touched[kind] = static_cast<std::uint16_t>(touched[kind] & ~bit);
+        touched[kind] = static_cast<std::uint16_t>(touched[kind] & ~unitBit);
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        int cellsOfSize[10];
-        countBySize(cand, unit, cellsOfSize);
+        UnitSizes sizes;
+        sizes.read(cand, bit, unit);
         for (std::int16_t size = 2; size <= 5; ++size) {
-            if (cellsOfSize[size] >= size && subsetRuns(unit, size))
-                countBySize(cand, unit, cellsOfSize);
+            if (setSize(sizes.positions[size]) >= size && subsetRuns(unit, size, sizes.positions[size]))
+                sizes.read(cand, bit, unit);
         }
-        count = static_cast<std::int16_t>(count + hiddenSingleIn(kind, u));
+        // The tally of the last reading, which follows the last change.
+        count = static_cast<std::int16_t>(count + placeHiddenSingle(kind, u, sizes.tally.answer()));
     }
     return count;
 }
@@ -237,6 +286,14 @@ void WorkState::claimLines(std::uint8_t byRows)
 {
     const int dir = byRows ? 1 : 0;
     for (std::int16_t line = 0; line < 9; ++line) {
+        // A line that did not change since it was last read claims what it claimed then,
+        // which has left the box already: sets only shrink until the next touchAll.
+        const int lineUnit = byRows ? cellUnits.of[kRows][line * 9] : cellUnits.of[kColumns][line];
+        const std::uint16_t lineBit = static_cast<std::uint16_t>(1u << lineUnit);
+        if (!(linesTouched[dir] & lineBit))
+            continue;
+        // Its claims change cells outside it only.
+        linesTouched[dir] = static_cast<std::uint16_t>(linesTouched[dir] & ~lineBit);
         // Claiming changes candidates only, so the digits placed in the line stay the same
         // for all three segments.
         const DigitSet free = lineFree(byRows, line, kAllDigits);

@@ -49,6 +49,9 @@ struct WorkState {
     // [kind]: the units in which a digit or a candidate set changed since the naked subsets
     // and hidden singles last looked at them; in the others they would find nothing again.
     std::uint16_t touched[3];
+    // [byRows]: the columns (0) and rows (1) in which a digit or a candidate set changed
+    // since box-line last read them; their claims would remove nothing again.
+    std::uint16_t linesTouched[2];
     std::int32_t filled;  // cells that hold a digit
     bool clash;           // some unit holds a digit twice
     std::uint8_t trail[kTrailSize];
@@ -68,10 +71,11 @@ struct WorkState {
     int chooseBranchCell() const;  // cell index
 
     std::int16_t nakedSingles();
-    bool subsetRuns(const std::uint8_t* unit, std::int16_t size);
+    bool subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions);
     void nakedSubsets(UnitKind kind, std::int16_t size);
     std::int16_t hiddenSingles(UnitKind kind);
     bool hiddenSingleIn(UnitKind kind, std::int16_t unit);
+    bool placeHiddenSingle(UnitKind kind, std::int16_t unit, std::int16_t digit);
     std::int16_t subsetsAndHiddenSingles(UnitKind kind);
     int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
     void boxLine();
@@ -83,6 +87,11 @@ struct WorkState {
     struct CellMask {
         std::uint64_t words[2];
     };
+    // The cells whose digit or candidate set changed since the naked singles last looked:
+    // only they can have become singles.
+    CellMask cellsTouched;
+    // Counts the calls of touch and touchAll, so that a sweep that changed nothing shows.
+    std::uint32_t changes;
     template <class Test> CellMask cellsWhere(Test test) const
     {
         CellMask mask = {{0, 0}};
@@ -92,20 +101,31 @@ struct WorkState {
         return mask;
     }
 #ifdef __SSE2__
-    CellMask singleCells() const;
-    CellMask filledCellsWithSet() const;
+    // The singles and the filled cells with a set, among the blocks of eight that hold a
+    // cell of `within`.
+    void scanSingles(CellMask within, CellMask& single, CellMask& filledWithSet) const;
 #endif
+    bool hasDeadCell() const;  // an empty cell without candidates
 
+    // Every change of a digit or a candidate set goes through touch or touchAll.
     void touch(int cell)
     {
-        touched[kRows] = static_cast<std::uint16_t>(touched[kRows] | (1u << cellUnits.of[kRows][cell]));
-        touched[kColumns] =
-            static_cast<std::uint16_t>(touched[kColumns] | (1u << cellUnits.of[kColumns][cell]));
+        const std::uint16_t row = static_cast<std::uint16_t>(1u << cellUnits.of[kRows][cell]);
+        const std::uint16_t col = static_cast<std::uint16_t>(1u << cellUnits.of[kColumns][cell]);
+        touched[kRows] = static_cast<std::uint16_t>(touched[kRows] | row);
+        touched[kColumns] = static_cast<std::uint16_t>(touched[kColumns] | col);
         touched[kBoxes] = static_cast<std::uint16_t>(touched[kBoxes] | (1u << cellUnits.of[kBoxes][cell]));
+        linesTouched[1] = static_cast<std::uint16_t>(linesTouched[1] | row);
+        linesTouched[0] = static_cast<std::uint16_t>(linesTouched[0] | col);
+        cellsTouched.words[cell / 64] |= std::uint64_t(1) << (cell % 64);
+        ++changes;
     }
     void touchAll()
     {
         touched[0] = touched[1] = touched[2] = 511;
+        linesTouched[0] = linesTouched[1] = 511;
+        cellsTouched.words[0] = cellsTouched.words[1] = ~std::uint64_t(0);
+        ++changes;
     }
 
     // A logic pass; writes level and solvedSweep as the rating needs them.
