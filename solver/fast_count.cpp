@@ -1,296 +1,341 @@
-// The counting search: candidates as bit masks, naked and hidden singles after every
-// placement, a unit that cannot hold all its digits ends a branch, the cell with the
-// fewest candidates is branched on, and each branch works on a copy of the state.
+// The counting search, digit by digit on bit boards. For each digit, each band (three
+// rows) is one 27-bit word of the cells where the digit may still go, bit 9 * row + column
+// for cell 27 * band + bit. A band of one digit is reduced at once: its three rows and three
+// boxes must take the digit in one of six row-to-box patterns, and a table keeps the cells
+// of the patterns still open (locked candidates of rows and boxes, box singles); a column
+// that only this band still has pins its box to that column, and a box that keeps the digit
+// in one column takes that column from the other bands. A row left with one cell places the
+// digit there (a hidden single); a cell left with one digit is a naked single. Every cell
+// must keep a digit and every band a pattern, or the branch ends. The search branches on a
+// cell with two digits, else on one with the fewest, and each guess works on a copy.
 #include "solver/fast_count.h"
-
-#include "model/grid.h"
-#include "solver/work_state.h"
 
 namespace {
 
-// The 27 units as one list, rows first, then columns, then boxes: unit bit kind * 9 + u.
-struct CountTables {
-    std::uint8_t unit[27][9];
-    std::uint32_t unitsOf[81];          // the bits of a cell's three units
-    std::uint32_t segmentUnits[2][27];  // the bits of a segment's line and box
+constexpr std::uint32_t kBand = (1u << 27) - 1;
+constexpr std::uint32_t kRow = 511;
+
+struct BandTables {
+    std::uint8_t boxesOf[512];     // columns of one row -> the boxes they touch (3 bits)
+    std::uint16_t pairsOf[3][512];  // columns of row r -> its row-box pairs (bit 3 * r + box)
+    std::uint32_t pinnedOut[512];  // columns only a band has -> the cells their boxes lose
+    std::uint16_t loneColumn[512];  // columns present -> those alone within their box
+    std::uint16_t patterns[512];   // row-box pairs open (bit 3 * row + box) -> those on a pattern
+    std::uint32_t cellsOf[512];    // row-box pairs -> their cells
 };
 
-CountTables makeCountTables()
+// The columns a band's cells touch.
+constexpr std::uint32_t columnsOf(std::uint32_t cells)
 {
-    CountTables t{};
-    for (int kind = 0; kind < 3; ++kind) {
-        for (int u = 0; u < 9; ++u) {
-            for (int k = 0; k < 9; ++k) {
-                const int i = unitIndexes.unit[kind][u][k];
-                t.unit[kind * 9 + u][k] = static_cast<std::uint8_t>(i);
-                t.unitsOf[i] |= 1u << (kind * 9 + u);
-            }
+    return (cells | cells >> 9 | cells >> 18) & kRow;
+}
+
+// A set of columns in all three rows of a band.
+constexpr std::uint32_t inAllRows(std::uint32_t columns)
+{
+    return columns * 0x40201u;
+}
+
+constexpr std::uint32_t boxColumns(std::uint32_t boxes)
+{
+    return ((boxes & 1) ? 0x7u : 0) | ((boxes & 2) ? 0x38u : 0) | ((boxes & 4) ? 0x1C0u : 0);
+}
+
+BandTables makeBandTables()
+{
+    BandTables t{};
+    static const int kPatterns[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (std::uint32_t m = 0; m < 512; ++m) {
+        std::uint32_t boxes = 0;
+        std::uint32_t lone = 0;
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t part = (m >> (3 * k)) & 7;
+            if (part != 0)
+                boxes |= 1u << k;
+            if (part != 0 && (part & (part - 1)) == 0)
+                lone |= part << (3 * k);
         }
-    }
-    for (int dir = 0; dir < 2; ++dir) {
-        for (int entry = 0; entry < 27; ++entry) {
-            const std::uint8_t* cells = unitIndexes.segment[dir][entry];
-            t.segmentUnits[dir][entry] = t.unitsOf[cells[0]] & t.unitsOf[cells[1]] & t.unitsOf[cells[2]];
+        t.boxesOf[m] = static_cast<std::uint8_t>(boxes);
+        for (int r = 0; r < 3; ++r)
+            t.pairsOf[r][m] = static_cast<std::uint16_t>(boxes << (3 * r));
+        t.pinnedOut[m] = inAllRows(boxColumns(boxes) & ~m);
+        t.loneColumn[m] = static_cast<std::uint16_t>(lone);
+        std::uint32_t open = 0;
+        for (const auto& p : kPatterns) {
+            const std::uint32_t pairs = (1u << p[0]) | (1u << (3 + p[1])) | (1u << (6 + p[2]));
+            if ((pairs & m) == pairs)
+                open |= pairs;
         }
+        t.patterns[m] = static_cast<std::uint16_t>(open);
+        t.cellsOf[m] = boxColumns(m & 7) | boxColumns((m >> 3) & 7) << 9 | boxColumns(m >> 6) << 18;
     }
     return t;
 }
 
-// unitIndexes is a constant, so it is ready before this is made.
-const CountTables countTables = makeCountTables();
+const BandTables bandTables = makeBandTables();
 
-constexpr std::uint32_t kAllUnits = (1u << 27) - 1;
+inline bool several(std::uint32_t bits)
+{
+    return (bits & (bits - 1)) != 0;
+}
 
 struct CountState {
-    DigitSet cand[81];  // candidates of an empty cell, 0 for a filled one
-    std::int8_t digit[81];
-    std::int32_t empties;
-    std::int8_t unitEmpties[3][9];  // [kind][unit]: empty cells
-    DigitSet placed[27];            // the digits each unit holds
-    // Units whose cells changed since the hidden singles, and since the locked candidates,
-    // last looked at them; in the others they would find nothing new.
-    std::uint32_t singlesDirty;
-    std::uint32_t lockedDirty;
+    std::uint32_t cells[9][3];  // [digit][band]: where the digit may go, placed ones included
+    std::uint32_t open[3];      // cells without a digit yet
+    std::uint32_t pending;      // digits changed by a guess or the givens, as `dirty` below
 
-    void changed(std::uint32_t units)
+    // Takes the cells from the digit's band and marks the digit (bit of `dirty`) when that
+    // changed anything; a local `dirty` stays in a register.
+    void take(int digit, int band, std::uint32_t gone, std::uint32_t& dirty)
     {
-        singlesDirty |= units;
-        lockedDirty |= units;
+        std::uint32_t& w = cells[digit][band];
+        dirty |= static_cast<std::uint32_t>((w & gone) != 0) << digit;
+        w &= ~gone;
+    }
+
+    // Gives the cell its digit: the other digits leave it, the digit leaves its row, and
+    // the reduction of the digit takes it from the box and the column.
+    void place(int digit, int band, std::uint32_t bit)
+    {
+        for (int d = 0; d < 9; ++d)
+            if (d != digit)
+                take(d, band, bit, pending);
+        const int row = __builtin_ctz(bit) / 9;
+        take(digit, band, (kRow << (9 * row)) & ~bit, pending);
+        open[band] &= ~bit;
+    }
+
+    // One band of a digit by its row-box patterns, after the columns that only it has
+    // pinned their boxes. Zero on a contradiction.
+    static std::uint32_t pattern(std::uint32_t w, std::uint32_t onlyHere)
+    {
+        w &= ~bandTables.pinnedOut[onlyHere];
+        const std::uint32_t pairs =
+            bandTables.pairsOf[0][w & kRow] | bandTables.pairsOf[1][(w >> 9) & kRow] | bandTables.pairsOf[2][w >> 18];
+        return w & bandTables.cellsOf[bandTables.patterns[pairs]];
+    }
+
+    // The cells of rows left with one cell.
+    static std::uint32_t rowSingles(std::uint32_t w)
+    {
+        std::uint32_t singles = 0;
+        const std::uint32_t r0 = w & kRow;
+        const std::uint32_t r1 = w & (kRow << 9);
+        const std::uint32_t r2 = w & (kRow << 18);
+        if (!several(r0))
+            singles |= r0;
+        if (!several(r1))
+            singles |= r1;
+        if (!several(r2))
+            singles |= r2;
+        return singles;
+    }
+
+    // The three bands of a digit at once, as the header says; the three are independent
+    // until their columns meet. False on a contradiction.
+    bool reduce(int digit, std::uint32_t& dirty)
+    {
+        std::uint32_t* c = cells[digit];
+        const std::uint32_t c0 = columnsOf(c[0]);
+        const std::uint32_t c1 = columnsOf(c[1]);
+        const std::uint32_t c2 = columnsOf(c[2]);
+        if ((c0 | c1 | c2) != kRow)
+            return false;
+        std::uint32_t w0 = pattern(c[0], c0 & ~(c1 | c2));
+        std::uint32_t w1 = pattern(c[1], c1 & ~(c0 | c2));
+        std::uint32_t w2 = pattern(c[2], c2 & ~(c0 | c1));
+        if (w0 == 0 || w1 == 0 || w2 == 0)
+            return false;
+        // A box that keeps the digit in one column takes that column from the other bands.
+        const std::uint32_t l0 = columnsOf(w0);
+        const std::uint32_t l1 = columnsOf(w1);
+        const std::uint32_t l2 = columnsOf(w2);
+        const std::uint32_t t0 = inAllRows(bandTables.loneColumn[l1] | bandTables.loneColumn[l2]);
+        const std::uint32_t t1 = inAllRows(bandTables.loneColumn[l0] | bandTables.loneColumn[l2]);
+        const std::uint32_t t2 = inAllRows(bandTables.loneColumn[l0] | bandTables.loneColumn[l1]);
+        // Fewer columns, or cells taken, may lead further: the digit is reduced again.
+        if (((w0 & t0) | (w1 & t1) | (w2 & t2)) != 0)
+            dirty |= 1u << digit;
+        w0 &= ~t0;
+        w1 &= ~t1;
+        w2 &= ~t2;
+        c[0] = w0;
+        c[1] = w1;
+        c[2] = w2;
+        // Rows with one cell left: hidden singles; the other digits leave those cells.
+        const std::uint32_t s0 = rowSingles(w0) & open[0];
+        const std::uint32_t s1 = rowSingles(w1) & open[1];
+        const std::uint32_t s2 = rowSingles(w2) & open[2];
+        if ((s0 | s1 | s2) != 0) {
+            open[0] &= ~s0;
+            open[1] &= ~s1;
+            open[2] &= ~s2;
+            for (int d = 0; d < 9; ++d) {
+                if (d == digit)
+                    continue;
+                std::uint32_t* e = cells[d];
+                dirty |= static_cast<std::uint32_t>(((e[0] & s0) | (e[1] & s1) | (e[2] & s2)) != 0) << d;
+                e[0] &= ~s0;
+                e[1] &= ~s1;
+                e[2] &= ~s2;
+            }
+        }
+        return true;
+    }
+
+    // Cells left with one digit take it. False on a contradiction: a cell without a digit,
+    // or two such cells of one digit in one row.
+    bool nakedSingles(std::uint32_t& dirty)
+    {
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t once = 0;
+            std::uint32_t twice = 0;
+            for (int d = 0; d < 9; ++d) {
+                twice |= once & cells[d][b];
+                once |= cells[d][b];
+            }
+            if (once != kBand)
+                return false;
+            const std::uint32_t singles = once & ~twice & open[b];
+            if (singles == 0)
+                continue;
+            open[b] &= ~singles;
+            for (int d = 0; d < 9; ++d) {
+                const std::uint32_t mine = singles & cells[d][b];
+                if (mine == 0)
+                    continue;
+                std::uint32_t keep = 0;
+                for (int row = 0; row < 3; ++row) {
+                    const std::uint32_t line = kRow << (9 * row);
+                    const std::uint32_t here = mine & line;
+                    if (several(here))
+                        return false;
+                    keep |= here != 0 ? here : line;
+                }
+                take(d, b, ~keep, dirty);
+            }
+        }
+        return true;
+    }
+
+    bool propagate()
+    {
+        std::uint32_t dirty = pending;
+        pending = 0;
+        for (;;) {
+            while (dirty != 0) {
+                const int d = __builtin_ctz(dirty);
+                dirty &= dirty - 1;
+                if (!reduce(d, dirty))
+                    return false;
+            }
+            if (!nakedSingles(dirty))
+                return false;
+            if (dirty == 0)
+                return true;
+        }
+    }
+
+    // Open cells in the row, column and box of a cell: the more, the more its digit narrows.
+    int crowd(int band, int bit) const
+    {
+        const int row = bit / 9;
+        const int col = bit % 9;
+        const std::uint32_t column = inAllRows(1u << col);
+        return __builtin_popcount(open[band] & (kRow << (9 * row))) +
+               __builtin_popcount(open[band] & inAllRows(boxColumns(1u << (col / 3)))) +
+               __builtin_popcount(open[0] & column) + __builtin_popcount(open[1] & column) +
+               __builtin_popcount(open[2] & column);
+    }
+
+    // The cell to branch on: among those with the fewest digits, two when there are such,
+    // the most crowded. Some cell is open.
+    void branchCell(int& band, std::uint32_t& bit) const
+    {
+        std::uint32_t choice[3];
+        bool pairs = false;
+        for (int b = 0; b < 3; ++b) {
+            std::uint32_t once = 0;
+            std::uint32_t twice = 0;
+            std::uint32_t more = 0;
+            for (int d = 0; d < 9; ++d) {
+                const std::uint32_t x = cells[d][b];
+                more |= twice & x;
+                twice |= once & x;
+                once |= x;
+            }
+            choice[b] = twice & ~more & open[b];
+            pairs = pairs || choice[b] != 0;
+        }
+        if (!pairs) {
+            int fewest = 10;
+            for (int b = 0; b < 3; ++b) {
+                choice[b] = 0;
+                for (std::uint32_t rest = open[b]; rest != 0; rest &= rest - 1) {
+                    const std::uint32_t x = rest & (0u - rest);
+                    int n = 0;
+                    for (int d = 0; d < 9; ++d)
+                        n += (cells[d][b] & x) != 0;
+                    if (n < fewest) {
+                        fewest = n;
+                        choice[0] = choice[1] = choice[2] = 0;
+                    }
+                    if (n == fewest)
+                        choice[b] |= x;
+                }
+            }
+        }
+        int best = -1;
+        for (int b = 0; b < 3; ++b) {
+            for (std::uint32_t rest = choice[b]; rest != 0; rest &= rest - 1) {
+                const int k = __builtin_ctz(rest);
+                const int n = crowd(b, k);
+                if (n > best) {
+                    best = n;
+                    band = b;
+                    bit = 1u << k;
+                }
+            }
+        }
     }
 };
-
-inline bool isSingle(DigitSet set)
-{
-    return (set & (set - 1)) == 0;
-}
-
-inline int lowDigit(DigitSet set)
-{
-    return __builtin_ctz(set) + 1;
-}
 
 struct Counter {
     std::int32_t limit;
     std::int32_t found;
     std::int8_t* first;
 
-    // Places the digit and follows every naked single it leads to. False on a
-    // contradiction.
-    static bool assign(CountState& s, int cell, int digit)
-    {
-        std::uint8_t queue[81];
-        std::int8_t queued[81];
-        int head = 0;
-        int tail = 0;
-        queue[tail] = static_cast<std::uint8_t>(cell);
-        queued[tail++] = static_cast<std::int8_t>(digit);
-        while (head < tail) {
-            const int i = queue[head];
-            const int d = queued[head++];
-            const DigitSet b = static_cast<DigitSet>(1u << (d - 1));
-            if (s.digit[i] != 0) {
-                if (s.digit[i] != d)
-                    return false;
-                continue;
-            }
-            if (!(s.cand[i] & b))
-                return false;
-            s.digit[i] = static_cast<std::int8_t>(d);
-            s.cand[i] = 0;
-            --s.empties;
-            for (int kind = 0; kind < 3; ++kind) {
-                const int u = cellUnits.of[kind][i];
-                --s.unitEmpties[kind][u];
-                s.placed[kind * 9 + u] = static_cast<DigitSet>(s.placed[kind * 9 + u] | b);
-            }
-            s.changed(countTables.unitsOf[i]);
-            const std::uint8_t* peers = cellUnits.peers[i];
-            for (int k = 0; k < 20; ++k) {
-                const int p = peers[k];
-                if (!(s.cand[p] & b))
-                    continue;
-                const DigitSet left = static_cast<DigitSet>(s.cand[p] & ~b);
-                if (left == 0)
-                    return false;
-                s.cand[p] = left;
-                s.changed(countTables.unitsOf[p]);
-                if (isSingle(left)) {
-                    queue[tail] = static_cast<std::uint8_t>(p);
-                    queued[tail++] = static_cast<std::int8_t>(lowDigit(left));
-                }
-            }
-        }
-        return true;
-    }
-
-    // Hidden singles over the changed units until none is left. False on a contradiction.
-    static bool hiddenSingles(CountState& s)
-    {
-        while (s.singlesDirty != 0 && s.empties > 0) {
-            const int u = __builtin_ctz(s.singlesDirty);
-            s.singlesDirty &= s.singlesDirty - 1;
-            const std::uint8_t* unit = countTables.unit[u];
-            DigitSet once = 0;
-            DigitSet more = 0;
-            for (int k = 0; k < 9; ++k) {
-                const DigitSet c = s.cand[unit[k]];
-                more = static_cast<DigitSet>(more | (once & c));
-                once = static_cast<DigitSet>(once | c);
-            }
-            if ((once | s.placed[u]) != kAllDigits)
-                return false;
-            DigitSet single = static_cast<DigitSet>(once & ~more & ~s.placed[u]);
-            while (single != 0) {
-                const DigitSet b = static_cast<DigitSet>(single & -single);
-                single = static_cast<DigitSet>(single ^ b);
-                int cell = -1;
-                for (int k = 0; k < 9; ++k) {
-                    if (s.cand[unit[k]] & b) {
-                        cell = unit[k];
-                        break;
-                    }
-                }
-                if (cell < 0) {
-                    // Placed meanwhile by a single that this pass led to, or left without
-                    // a place.
-                    if (!(s.placed[u] & b))
-                        return false;
-                    continue;
-                }
-                if (!assign(s, cell, lowDigit(b)))
-                    return false;
-            }
-        }
-        return true;
-    }
-
-    // Removes digits from a cell, following a single it leaves. False on a contradiction.
-    static bool remove(CountState& s, int cell, DigitSet digits)
-    {
-        if (!(s.cand[cell] & digits))
-            return true;
-        const DigitSet left = static_cast<DigitSet>(s.cand[cell] & ~digits);
-        if (left == 0)
-            return false;
-        s.cand[cell] = left;
-        s.changed(countTables.unitsOf[cell]);
-        return !isSingle(left) || assign(s, cell, lowDigit(left));
-    }
-
-    // Locked candidates: a digit that within a box lies in one line only leaves the rest
-    // of that line, and one that within a line lies in one box only leaves the rest of
-    // that box. Sets `changed` when a digit went; false on a contradiction.
-    static bool lockedCandidates(CountState& s, bool& changed)
-    {
-        // A segment whose line and box did not change since it was last looked at would
-        // give the same answer, which removed nothing.
-        const std::uint32_t before = s.lockedDirty;
-        s.lockedDirty = 0;
-        for (int dir = 0; dir < 2; ++dir) {
-            for (int line = 0; line < 9; ++line) {
-                // Read again after every change: a digit placed meanwhile has left every
-                // set of its units.
-                DigitSet seg[3];
-                bool stale = true;
-                for (int k = 0; k < 3; ++k) {
-                    if (!((before | s.lockedDirty) & countTables.segmentUnits[dir][line * 3 + k]))
-                        continue;
-                    if (stale) {
-                        for (int m = 0; m < 3; ++m) {
-                            const std::uint8_t* cells = unitIndexes.segment[dir][line * 3 + m];
-                            seg[m] =
-                                static_cast<DigitSet>(s.cand[cells[0]] | s.cand[cells[1]] | s.cand[cells[2]]);
-                        }
-                        stale = false;
-                    }
-                    const int entry = line * 3 + k;
-                    const DigitSet restOfLine = static_cast<DigitSet>(seg[(k + 1) % 3] | seg[(k + 2) % 3]);
-                    const std::uint8_t* boxRest = unitIndexes.boxRest[dir][entry];
-                    const std::uint8_t* lineRest = unitIndexes.lineRest[dir][entry];
-                    DigitSet restOfBox = 0;
-                    for (int t = 0; t < 6; ++t)
-                        restOfBox = static_cast<DigitSet>(restOfBox | s.cand[boxRest[t]]);
-                    const DigitSet lineOnly = static_cast<DigitSet>(seg[k] & ~restOfLine);
-                    const DigitSet boxOnly = static_cast<DigitSet>(seg[k] & ~restOfBox);
-                    if (lineOnly & restOfBox) {
-                        changed = true;
-                        stale = true;
-                        for (int t = 0; t < 6; ++t)
-                            if (!remove(s, boxRest[t], lineOnly))
-                                return false;
-                    } else if (boxOnly & restOfLine) {  // else: the sets may have changed
-                        changed = true;
-                        stale = true;
-                        for (int t = 0; t < 6; ++t)
-                            if (!remove(s, lineRest[t], boxOnly))
-                                return false;
-                    }
-                }
-            }
-        }
-        return true;
-    }
-
-    static bool propagate(CountState& s)
-    {
-        for (;;) {
-            if (!hiddenSingles(s))
-                return false;
-            if (s.empties == 0)
-                return true;
-            bool changed = false;
-            if (!lockedCandidates(s, changed))
-                return false;
-            if (!changed)
-                return true;
-        }
-    }
-
     void search(CountState& s)
     {
-        if (!propagate(s))
+        if (!s.propagate())
             return;
-        if (s.empties == 0) {
+        if ((s.open[0] | s.open[1] | s.open[2]) == 0) {
             if (found == 0 && first != nullptr)
-                for (int i = 0; i < 81; ++i)
-                    first[i] = s.digit[i];
+                for (int d = 0; d < 9; ++d)
+                    for (int b = 0; b < 3; ++b)
+                        for (std::uint32_t w = s.cells[d][b]; w != 0; w &= w - 1)
+                            first[27 * b + __builtin_ctz(w)] = static_cast<std::int8_t>(d + 1);
             ++found;
             return;
         }
-        // The cell with the fewest candidates, among those the one whose units have the
-        // most empty cells: its digit narrows the most others.
-        int best = -1;
-        int bestSize = 10;
-        int bestCrowd = -1;
-        for (int i = 0; i < 81; ++i) {
-            if (s.digit[i] != 0)
-                continue;
-            const int n = setSize(s.cand[i]);
-            if (n > bestSize)
-                continue;
-            const int crowd = s.unitEmpties[kRows][cellUnits.of[kRows][i]] +
-                              s.unitEmpties[kColumns][cellUnits.of[kColumns][i]] +
-                              s.unitEmpties[kBoxes][cellUnits.of[kBoxes][i]];
-            if (n < bestSize || crowd > bestCrowd) {
-                best = i;
-                bestSize = n;
-                bestCrowd = crowd;
-            }
-        }
-        DigitSet choices = s.cand[best];
-        while (choices != 0 && found < limit) {
-            const DigitSet b = static_cast<DigitSet>(choices & -choices);
-            choices = static_cast<DigitSet>(choices ^ b);
-            if (choices == 0) {
-                // The last choice needs no copy of its own.
-                if (assign(s, best, lowDigit(b)))
-                    search(s);
-                return;
-            }
+        int band = 0;
+        std::uint32_t bit = 0;
+        s.branchCell(band, bit);
+        int digits[9];
+        int n = 0;
+        for (int d = 0; d < 9; ++d)
+            if (s.cells[d][band] & bit)
+                digits[n++] = d;
+        for (int k = 0; k + 1 < n; ++k) {
             CountState next = s;
-            if (assign(next, best, lowDigit(b)))
-                search(next);
+            next.place(digits[k], band, bit);
+            search(next);
+            if (found >= limit)
+                return;
         }
+        // The last digit needs no copy of its own.
+        s.place(digits[n - 1], band, bit);
+        search(s);
     }
 };
 
@@ -298,59 +343,39 @@ struct Counter {
 
 std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_t first[81])
 {
+    if (limit <= 0)
+        return 0;
     CountState s;
-    DigitSet used[3][9] = {};
-    s.empties = 0;
-    s.singlesDirty = kAllUnits;
-    s.lockedDirty = kAllUnits;
-    for (auto& kind : s.unitEmpties)
-        for (std::int8_t& n : kind)
-            n = 9;
-    for (int i = 0; i < 81; ++i) {
-        const DigitSet b = digits[i];
-        s.digit[i] = 0;
-        s.cand[i] = 0;
-        if (b == 0) {
-            ++s.empties;
-            continue;
+    for (int d = 0; d < 9; ++d) {
+        for (int b = 0; b < 3; ++b) {
+            s.cells[d][b] = kBand;
         }
-        DigitSet& row = used[0][cellUnits.of[0][i]];
-        DigitSet& col = used[1][cellUnits.of[1][i]];
-        DigitSet& box = used[2][cellUnits.of[2][i]];
-        if ((row | col | box) & b)
-            return 0;  // a digit twice in a unit
-        row = static_cast<DigitSet>(row | b);
-        col = static_cast<DigitSet>(col | b);
-        box = static_cast<DigitSet>(box | b);
-        s.digit[i] = static_cast<std::int8_t>(lowDigit(b));
-        for (int kind = 0; kind < 3; ++kind)
-            --s.unitEmpties[kind][cellUnits.of[kind][i]];
     }
-    for (int kind = 0; kind < 3; ++kind)
-        for (int u = 0; u < 9; ++u)
-            s.placed[kind * 9 + u] = used[kind][u];
-    Counter counter{limit, 0, first};
-    // Naked singles of the start go through assign like every later placement.
-    std::uint8_t singles[81];
-    int nSingles = 0;
+    for (int b = 0; b < 3; ++b)
+        s.open[b] = kBand;
+    s.pending = 511;
     for (int i = 0; i < 81; ++i) {
-        if (s.digit[i] != 0)
+        const DigitSet set = digits[i];
+        if (set == 0)
             continue;
-        s.cand[i] =
-            static_cast<DigitSet>(kAllDigits & ~(used[0][cellUnits.of[0][i]] | used[1][cellUnits.of[1][i]] |
-                                                 used[2][cellUnits.of[2][i]]));
-        if (s.cand[i] == 0)
+        const int d = __builtin_ctz(set);
+        const int band = i / 27;
+        const std::uint32_t bit = 1u << (i % 27);
+        // A digit twice in a unit: the second finds its cell already taken from it.
+        if (!(s.cells[d][band] & bit) || !(s.open[band] & bit))
             return 0;
-        if (isSingle(s.cand[i]))
-            singles[nSingles++] = static_cast<std::uint8_t>(i);
+        const int row = (i % 27) / 9;
+        const int col = i % 9;
+        const std::uint32_t column = inAllRows(1u << col);
+        for (int b = 0; b < 3; ++b)
+            s.cells[d][b] &= ~column;
+        s.cells[d][band] &= ~((kRow << (9 * row)) | inAllRows(boxColumns(1u << (col / 3))));
+        for (int e = 0; e < 9; ++e)
+            s.cells[e][band] &= ~bit;
+        s.cells[d][band] |= bit;
+        s.open[band] &= ~bit;
     }
-    for (int k = 0; k < nSingles; ++k) {
-        const int i = singles[k];
-        if (s.digit[i] == 0 && !Counter::assign(s, i, lowDigit(s.cand[i])))
-            return 0;
-        if (s.digit[i] == 0)
-            return 0;
-    }
+    Counter counter{limit, 0, first};
     counter.search(s);
     return counter.found;
 }
