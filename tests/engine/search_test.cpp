@@ -5,8 +5,10 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "fixtures.h"
+#include "solver/fast_count.h"
 #include "solver/solver.h"
 #include "tests/brute_count.h"
 
@@ -110,6 +112,88 @@ TEST(Search, CountsAgreeWithBruteForce)
     EXPECT_GT(seen[0], 20);
     EXPECT_GT(seen[1], 20);
     EXPECT_GT(seen[2], 20);
+}
+
+// The counting search alone, on every kind of grid it gets and on limits beyond the two
+// its callers use: its count is the brute-force count cut at the limit, any solution it
+// gives completes the grid, and a solution it calls the only one is the brute-force one.
+TEST(Search, CountUpToAgreesWithBruteForce)
+{
+    std::mt19937 rng(81);
+    std::vector<std::string> grids = {std::string(81, '0'), kSolvedGrid};
+    std::string twice = kSolvedGrid;
+    std::swap(twice[0], twice[1]);
+    grids.push_back(twice);
+    std::string boxTwice(81, '0');
+    boxTwice[0] = '5';
+    boxTwice[20] = '5';
+    grids.push_back(boxTwice);
+    for (int n = 0; n < 1500; ++n) {
+        std::string g;
+        switch (n % 5) {
+        case 0:  // 15 to 25 random digits, clashes allowed
+            g.assign(81, '0');
+            for (int k = 15 + static_cast<int>(rng() % 11); k > 0; --k)
+                g[rng() % 81] = static_cast<char>('1' + rng() % 9);
+            break;
+        case 1:  // 15 to 25 random digits without a clash
+            g.assign(81, '0');
+            for (int k = 15 + static_cast<int>(rng() % 11); k > 0; --k) {
+                const int i = static_cast<int>(rng() % 81);
+                g[i] = static_cast<char>('1' + rng() % 9);
+                if (BruteCount::givensClash(g.c_str()))
+                    g[i] = '0';
+            }
+            break;
+        case 2:  // a complete grid with a few digits removed, or many
+        case 3: {
+            g = randomSolvedGrid(rng);
+            const int holes = n % 5 == 2 ? static_cast<int>(rng() % 8) : 40 + static_cast<int>(rng() % 41);
+            for (int h = 0; h < holes; ++h)
+                g[rng() % 81] = '0';
+            break;
+        }
+        default: {  // a dug grid with one wrong digit added
+            g = randomSolvedGrid(rng);
+            for (int h = 30 + static_cast<int>(rng() % 30); h > 0; --h)
+                g[rng() % 81] = '0';
+            const int i = static_cast<int>(rng() % 81);
+            g[i] = static_cast<char>('1' + rng() % 9);
+            break;
+        }
+        }
+        grids.push_back(g);
+    }
+    int seen[3] = {0, 0, 0};
+    for (const std::string& g : grids) {
+        DigitSet digits[81];
+        for (int i = 0; i < 81; ++i)
+            digits[i] = g[i] == '0' ? 0 : static_cast<DigitSet>(1u << (g[i] - '1'));
+        for (const int limit : {1, 2, 3, 10}) {
+            BruteCount brute;
+            const int expected = brute.count(g.c_str(), limit, 1000000);
+            if (expected < 0)
+                continue;  // too slow for the brute force
+            std::int8_t first[81] = {};
+            ASSERT_EQ(countUpTo(digits, limit, first), expected) << g << " limit " << limit;
+            EXPECT_EQ(countUpTo(digits, limit, nullptr), expected) << g << " limit " << limit;
+            if (limit == 2)
+                ++seen[expected];
+            if (expected == 0)
+                continue;
+            std::string solution(81, '0');
+            for (int i = 0; i < 81; ++i)
+                solution[i] = static_cast<char>('0' + first[i]);
+            TestGrid solved(solution);
+            EXPECT_TRUE(completes(solved, g)) << g << " limit " << limit;
+            if (expected == 1 && limit > 1) {
+                EXPECT_EQ(solution, brute.first) << g << " limit " << limit;
+            }
+        }
+    }
+    EXPECT_GT(seen[0], 100);
+    EXPECT_GT(seen[1], 100);
+    EXPECT_GT(seen[2], 100);
 }
 
 TEST(Search, SolutionFlagsAndEdgeGrids)
