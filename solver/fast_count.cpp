@@ -19,9 +19,9 @@ struct BandTables {
     std::uint8_t boxesOf[512];     // columns of one row -> the boxes they touch (3 bits)
     std::uint16_t pairsOf[3][512];  // columns of row r -> its row-box pairs (bit 3 * r + box)
     std::uint32_t pinnedOut[512];  // columns only a band has -> the cells their boxes lose
-    std::uint16_t loneColumn[512];  // columns present -> those alone within their box
-    std::uint16_t patterns[512];   // row-box pairs open (bit 3 * row + box) -> those on a pattern
-    std::uint32_t cellsOf[512];    // row-box pairs -> their cells
+    std::uint32_t loneColumn[512];  // columns present -> the cells of those alone in their box
+    std::uint32_t patterns[512];   // row-box pairs open (bit 3 * row + box) -> cells on a pattern
+    std::uint8_t ones[512];        // bits set
 };
 
 // The columns a band's cells touch.
@@ -53,21 +53,21 @@ BandTables makeBandTables()
             if (part != 0)
                 boxes |= 1u << k;
             if (part != 0 && (part & (part - 1)) == 0)
-                lone |= part << (3 * k);
+                lone |= inAllRows(part << (3 * k));
         }
         t.boxesOf[m] = static_cast<std::uint8_t>(boxes);
+        t.ones[m] = static_cast<std::uint8_t>(bitCount(static_cast<std::int32_t>(m)));
         for (int r = 0; r < 3; ++r)
             t.pairsOf[r][m] = static_cast<std::uint16_t>(boxes << (3 * r));
         t.pinnedOut[m] = inAllRows(boxColumns(boxes) & ~m);
-        t.loneColumn[m] = static_cast<std::uint16_t>(lone);
+        t.loneColumn[m] = lone;
         std::uint32_t open = 0;
         for (const auto& p : kPatterns) {
             const std::uint32_t pairs = (1u << p[0]) | (1u << (3 + p[1])) | (1u << (6 + p[2]));
             if ((pairs & m) == pairs)
                 open |= pairs;
         }
-        t.patterns[m] = static_cast<std::uint16_t>(open);
-        t.cellsOf[m] = boxColumns(m & 7) | boxColumns((m >> 3) & 7) << 9 | boxColumns(m >> 6) << 18;
+        t.patterns[m] = boxColumns(open & 7) | boxColumns((open >> 3) & 7) << 9 | boxColumns(open >> 6) << 18;
     }
     return t;
 }
@@ -112,7 +112,7 @@ struct CountState {
         w &= ~bandTables.pinnedOut[onlyHere];
         const std::uint32_t pairs =
             bandTables.pairsOf[0][w & kRow] | bandTables.pairsOf[1][(w >> 9) & kRow] | bandTables.pairsOf[2][w >> 18];
-        return w & bandTables.cellsOf[bandTables.patterns[pairs]];
+        return w & bandTables.patterns[pairs];
     }
 
     // The cells of rows left with one cell.
@@ -150,9 +150,9 @@ struct CountState {
         const std::uint32_t l0 = columnsOf(w0);
         const std::uint32_t l1 = columnsOf(w1);
         const std::uint32_t l2 = columnsOf(w2);
-        const std::uint32_t t0 = inAllRows(bandTables.loneColumn[l1] | bandTables.loneColumn[l2]);
-        const std::uint32_t t1 = inAllRows(bandTables.loneColumn[l0] | bandTables.loneColumn[l2]);
-        const std::uint32_t t2 = inAllRows(bandTables.loneColumn[l0] | bandTables.loneColumn[l1]);
+        const std::uint32_t t0 = bandTables.loneColumn[l1] | bandTables.loneColumn[l2];
+        const std::uint32_t t1 = bandTables.loneColumn[l0] | bandTables.loneColumn[l2];
+        const std::uint32_t t2 = bandTables.loneColumn[l0] | bandTables.loneColumn[l1];
         // Fewer columns, or cells taken, may lead further: the digit is reduced again.
         if (((w0 & t0) | (w1 & t1) | (w2 & t2)) != 0)
             dirty |= 1u << digit;
@@ -223,29 +223,22 @@ struct CountState {
         std::uint32_t dirty = pending;
         pending = 0;
         for (;;) {
+            // In passes over the digits rather than lowest first: the next digit then does
+            // not wait for what this one marks.
             while (dirty != 0) {
-                const int d = __builtin_ctz(dirty);
-                dirty &= dirty - 1;
-                if (!reduce(d, dirty))
-                    return false;
+                for (int d = 0; d < 9; ++d) {
+                    if (!(dirty & (1u << d)))
+                        continue;
+                    dirty &= ~(1u << d);
+                    if (!reduce(d, dirty))
+                        return false;
+                }
             }
             if (!nakedSingles(dirty))
                 return false;
             if (dirty == 0)
                 return true;
         }
-    }
-
-    // Open cells in the row, column and box of a cell: the more, the more its digit narrows.
-    int crowd(int band, int bit) const
-    {
-        const int row = bit / 9;
-        const int col = bit % 9;
-        const std::uint32_t column = inAllRows(1u << col);
-        return __builtin_popcount(open[band] & (kRow << (9 * row))) +
-               __builtin_popcount(open[band] & inAllRows(boxColumns(1u << (col / 3)))) +
-               __builtin_popcount(open[0] & column) + __builtin_popcount(open[1] & column) +
-               __builtin_popcount(open[2] & column);
     }
 
     // The cell to branch on: among those with the fewest digits, two when there are such,
@@ -285,11 +278,30 @@ struct CountState {
                 }
             }
         }
+        // The crowd of a cell: the open cells of its row, column and box; the more, the more
+        // its digit narrows. The columns are counted bit by bit, four bits a count.
+        std::uint32_t count[4] = {0, 0, 0, 0};
+        for (int b = 0; b < 3; ++b) {
+            for (int row = 0; row < 3; ++row) {
+                std::uint32_t carry = (open[b] >> (9 * row)) & kRow;
+                for (std::uint32_t& place : count) {
+                    const std::uint32_t next = place & carry;
+                    place ^= carry;
+                    carry = next;
+                }
+            }
+        }
         int best = -1;
         for (int b = 0; b < 3; ++b) {
             for (std::uint32_t rest = choice[b]; rest != 0; rest &= rest - 1) {
                 const int k = __builtin_ctz(rest);
-                const int n = crowd(b, k);
+                const int row = k / 9;
+                const int col = k % 9;
+                const std::uint32_t box = (open[b] >> (col / 3 * 3)) & 0x1C0E07u;
+                const int n = bandTables.ones[(open[b] >> (9 * row)) & kRow] +
+                              bandTables.ones[(box & 7) | (box >> 6 & 0x38) | (box >> 12 & 0x1C0)] +
+                              static_cast<int>((count[0] >> col & 1) | (count[1] >> col & 1) << 1 |
+                                               (count[2] >> col & 1) << 2 | (count[3] >> col & 1) << 3);
                 if (n > best) {
                     best = n;
                     band = b;
