@@ -7,7 +7,8 @@
 // in one column takes that column from the other bands. A row left with one cell places the
 // digit there (a hidden single); a cell left with one digit is a naked single. Every cell
 // must keep a digit and every band a pattern, or the branch ends. The search branches on a
-// cell with two digits, else on one with the fewest, and each guess works on a copy.
+// cell with two digits, else on one with the fewest, among those the one with the most open
+// cells in its row and box; each guess works on a copy.
 #include "solver/fast_count.h"
 
 namespace {
@@ -153,7 +154,7 @@ struct CountState {
         const std::uint32_t t0 = bandTables.loneColumn[l1] | bandTables.loneColumn[l2];
         const std::uint32_t t1 = bandTables.loneColumn[l0] | bandTables.loneColumn[l2];
         const std::uint32_t t2 = bandTables.loneColumn[l0] | bandTables.loneColumn[l1];
-        // Fewer columns, or cells taken, may lead further: the digit is reduced again.
+        // Cells taken may lead further: the digit is reduced again.
         if (((w0 & t0) | (w1 & t1) | (w2 & t2)) != 0)
             dirty |= 1u << digit;
         w0 &= ~t0;
@@ -246,7 +247,7 @@ struct CountState {
     void branchCell(int& band, std::uint32_t& bit) const
     {
         std::uint32_t choice[3];
-        bool pairs = false;
+        bool any = false;
         for (int b = 0; b < 3; ++b) {
             std::uint32_t once = 0;
             std::uint32_t twice = 0;
@@ -258,50 +259,40 @@ struct CountState {
                 once |= x;
             }
             choice[b] = twice & ~more & open[b];
-            pairs = pairs || choice[b] != 0;
+            any = any || choice[b] != 0;
         }
-        if (!pairs) {
-            int fewest = 10;
+        if (!any) {
+            // The digits of every cell counted bit by bit, four bits a count.
+            std::uint32_t count[3][4] = {};
             for (int b = 0; b < 3; ++b) {
-                choice[b] = 0;
-                for (std::uint32_t rest = open[b]; rest != 0; rest &= rest - 1) {
-                    const std::uint32_t x = rest & (0u - rest);
-                    int n = 0;
-                    for (int d = 0; d < 9; ++d)
-                        n += (cells[d][b] & x) != 0;
-                    if (n < fewest) {
-                        fewest = n;
-                        choice[0] = choice[1] = choice[2] = 0;
+                for (int d = 0; d < 9; ++d) {
+                    std::uint32_t carry = cells[d][b];
+                    for (std::uint32_t& place : count[b]) {
+                        const std::uint32_t next = place & carry;
+                        place ^= carry;
+                        carry = next;
                     }
-                    if (n == fewest)
-                        choice[b] |= x;
+                }
+            }
+            for (int n = 3; n <= 9 && !any; ++n) {
+                for (int b = 0; b < 3; ++b) {
+                    std::uint32_t match = open[b];
+                    for (int k = 0; k < 4; ++k)
+                        match &= (n >> k & 1) ? count[b][k] : ~count[b][k];
+                    choice[b] = match;
+                    any = any || match != 0;
                 }
             }
         }
-        // The crowd of a cell: the open cells of its row, column and box; the more, the more
-        // its digit narrows. The columns are counted bit by bit, four bits a count.
-        std::uint32_t count[4] = {0, 0, 0, 0};
-        for (int b = 0; b < 3; ++b) {
-            for (int row = 0; row < 3; ++row) {
-                std::uint32_t carry = (open[b] >> (9 * row)) & kRow;
-                for (std::uint32_t& place : count) {
-                    const std::uint32_t next = place & carry;
-                    place ^= carry;
-                    carry = next;
-                }
-            }
-        }
+        // The crowd of a cell: the open cells of its row and box; the more, the more its
+        // digit narrows where the reductions are strongest, within its band.
         int best = -1;
         for (int b = 0; b < 3; ++b) {
             for (std::uint32_t rest = choice[b]; rest != 0; rest &= rest - 1) {
                 const int k = __builtin_ctz(rest);
-                const int row = k / 9;
-                const int col = k % 9;
-                const std::uint32_t box = (open[b] >> (col / 3 * 3)) & 0x1C0E07u;
-                const int n = bandTables.ones[(open[b] >> (9 * row)) & kRow] +
-                              bandTables.ones[(box & 7) | (box >> 6 & 0x38) | (box >> 12 & 0x1C0)] +
-                              static_cast<int>((count[0] >> col & 1) | (count[1] >> col & 1) << 1 |
-                                               (count[2] >> col & 1) << 2 | (count[3] >> col & 1) << 3);
+                const std::uint32_t box = (open[b] >> (k % 9 / 3 * 3)) & 0x1C0E07u;
+                const int n = bandTables.ones[(open[b] >> (k / 9 * 9)) & kRow] +
+                              bandTables.ones[(box & 7) | (box >> 6 & 0x38) | (box >> 12 & 0x1C0)];
                 if (n > best) {
                     best = n;
                     band = b;
@@ -358,13 +349,11 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
     if (limit <= 0)
         return 0;
     CountState s;
-    for (int d = 0; d < 9; ++d) {
-        for (int b = 0; b < 3; ++b) {
+    for (int b = 0; b < 3; ++b) {
+        for (int d = 0; d < 9; ++d)
             s.cells[d][b] = kBand;
-        }
-    }
-    for (int b = 0; b < 3; ++b)
         s.open[b] = kBand;
+    }
     s.pending = 511;
     for (int i = 0; i < 81; ++i) {
         const DigitSet set = digits[i];
@@ -374,7 +363,7 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
         const int band = i / 27;
         const std::uint32_t bit = 1u << (i % 27);
         // A digit twice in a unit: the second finds its cell already taken from it.
-        if (!(s.cells[d][band] & bit) || !(s.open[band] & bit))
+        if (!(s.cells[d][band] & bit))
             return 0;
         const int row = (i % 27) / 9;
         const int col = i % 9;
