@@ -42,10 +42,12 @@ constexpr std::uint32_t boxColumns(std::uint32_t boxes)
     return ((boxes & 1) ? 0x7u : 0) | ((boxes & 2) ? 0x38u : 0) | ((boxes & 4) ? 0x1C0u : 0);
 }
 
-BandTables makeBandTables()
+// The six ways to give three rows three different boxes: kPatterns[p][row] is the box.
+constexpr int kPatterns[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+
+constexpr BandTables makeBandTables()
 {
     BandTables t{};
-    static const int kPatterns[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
     for (std::uint32_t m = 0; m < 512; ++m) {
         std::uint32_t boxes = 0;
         std::uint32_t lone = 0;
@@ -73,7 +75,7 @@ BandTables makeBandTables()
     return t;
 }
 
-const BandTables bandTables = makeBandTables();
+constexpr BandTables bandTables = makeBandTables();
 
 inline bool several(std::uint32_t bits)
 {
@@ -348,34 +350,48 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
 {
     if (limit <= 0)
         return 0;
+    // The givens of each digit as bit boards; empty cells go to a tenth board.
+    std::uint32_t given[10][3] = {};
+    for (int b = 0; b < 3; ++b)
+        for (int k = 0; k < 27; ++k)
+            given[__builtin_ctz(digits[27 * b + k] | 0x200u)][b] |= 1u << k;
     CountState s;
+    std::uint32_t filled[3];
     for (int b = 0; b < 3; ++b) {
-        for (int d = 0; d < 9; ++d)
-            s.cells[d][b] = kBand;
-        s.open[b] = kBand;
+        filled[b] = kBand & ~given[9][b];
+        s.open[b] = given[9][b];
     }
-    s.pending = 511;
-    for (int i = 0; i < 81; ++i) {
-        const DigitSet set = digits[i];
-        if (set == 0)
-            continue;
-        const int d = __builtin_ctz(set);
-        const int band = i / 27;
-        const std::uint32_t bit = 1u << (i % 27);
-        // A digit twice in a unit: the second finds its cell already taken from it.
-        if (!(s.cells[d][band] & bit))
-            return 0;
-        const int row = (i % 27) / 9;
-        const int col = i % 9;
-        const std::uint32_t column = inAllRows(1u << col);
+    // A digit leaves the rows, columns and boxes of its givens and the cells of the other
+    // digits' givens. No digit may be given twice in a row, a column or a box.
+    bool twice = false;
+    for (int d = 0; d < 9; ++d) {
+        const std::uint32_t* g = given[d];
+        std::uint32_t once = 0;  // columns with a given
+        std::uint32_t again = 0;
+        std::uint32_t peers[3];  // rows and boxes with a given
+        for (int b = 0; b < 3; ++b) {
+            const std::uint32_t x = g[b];
+            const std::uint32_t r0 = x & kRow;
+            const std::uint32_t r1 = x >> 9 & kRow;
+            const std::uint32_t r2 = x >> 18;
+            const std::uint32_t b0 = bandTables.boxesOf[r0];
+            const std::uint32_t b1 = bandTables.boxesOf[r1];
+            const std::uint32_t b2 = bandTables.boxesOf[r2];
+            twice = twice || several(r0) || several(r1) || several(r2) || ((b0 & b1) | (b0 & b2) | (b1 & b2)) != 0;
+            again |= once & (r0 | r1 | r2);
+            again |= (r0 & r1) | (r0 & r2) | (r1 & r2);
+            once |= r0 | r1 | r2;
+            const std::uint32_t rows = (r0 ? kRow : 0) | (r1 ? kRow << 9 : 0) | (r2 ? kRow << 18 : 0);
+            peers[b] = rows | inAllRows(boxColumns(b0 | b1 | b2));
+        }
+        twice = twice || again != 0;
+        const std::uint32_t columns = inAllRows(once);
         for (int b = 0; b < 3; ++b)
-            s.cells[d][b] &= ~column;
-        s.cells[d][band] &= ~((kRow << (9 * row)) | inAllRows(boxColumns(1u << (col / 3))));
-        for (int e = 0; e < 9; ++e)
-            s.cells[e][band] &= ~bit;
-        s.cells[d][band] |= bit;
-        s.open[band] &= ~bit;
+            s.cells[d][b] = (kBand & ~(peers[b] | columns | filled[b])) | g[b];
     }
+    if (twice)
+        return 0;
+    s.pending = 511;
     Counter counter{limit, 0, first};
     counter.search(s);
     return counter.found;
