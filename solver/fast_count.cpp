@@ -17,12 +17,12 @@ constexpr std::uint32_t kBand = (1u << 27) - 1;
 constexpr std::uint32_t kRow = 511;
 
 struct BandTables {
-    std::uint8_t boxesOf[512];     // columns of one row -> the boxes they touch (3 bits)
+    std::uint8_t boxesOf[512];      // columns of one row -> the boxes they touch (3 bits)
     std::uint16_t pairsOf[3][512];  // columns of row r -> its row-box pairs (bit 3 * r + box)
-    std::uint32_t pinnedOut[512];  // columns only a band has -> the cells their boxes lose
+    std::uint32_t pinnedOut[512];   // columns only a band has -> the cells their boxes lose
     std::uint32_t loneColumn[512];  // columns present -> the cells of those alone in their box
-    std::uint32_t patterns[512];   // row-box pairs open (bit 3 * row + box) -> cells on a pattern
-    std::uint8_t ones[512];        // bits set
+    std::uint32_t patterns[512];    // row-box pairs open (bit 3 * row + box) -> cells on a pattern
+    std::uint8_t ones[512];         // bits set
 };
 
 // The columns a band's cells touch.
@@ -113,8 +113,8 @@ struct CountState {
     static std::uint32_t pattern(std::uint32_t w, std::uint32_t onlyHere)
     {
         w &= ~bandTables.pinnedOut[onlyHere];
-        const std::uint32_t pairs =
-            bandTables.pairsOf[0][w & kRow] | bandTables.pairsOf[1][(w >> 9) & kRow] | bandTables.pairsOf[2][w >> 18];
+        const std::uint32_t pairs = bandTables.pairsOf[0][w & kRow] | bandTables.pairsOf[1][(w >> 9) & kRow] |
+                                    bandTables.pairsOf[2][w >> 18];
         return w & bandTables.patterns[pairs];
     }
 
@@ -377,7 +377,8 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
             const std::uint32_t b0 = bandTables.boxesOf[r0];
             const std::uint32_t b1 = bandTables.boxesOf[r1];
             const std::uint32_t b2 = bandTables.boxesOf[r2];
-            twice = twice || several(r0) || several(r1) || several(r2) || ((b0 & b1) | (b0 & b2) | (b1 & b2)) != 0;
+            twice = twice || several(r0) || several(r1) || several(r2) ||
+                    ((b0 & b1) | (b0 & b2) | (b1 & b2)) != 0;
             again |= once & (r0 | r1 | r2);
             again |= (r0 & r1) | (r0 & r2) | (r1 & r2);
             once |= r0 | r1 | r2;
