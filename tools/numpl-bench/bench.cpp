@@ -95,6 +95,20 @@ BENCHMARK(BM_CountSolutions)
     ->DenseRange(6, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)
     ->Unit(benchmark::kMicrosecond);
 
+// The rating alone, on the puzzles whose search guesses most.
+void BM_Rate(benchmark::State& state)
+{
+    const Puzzle& p = kStartPuzzles[state.range(0)];
+    OwnedGrid g(p.digits);
+    for (auto _ : state) {
+        Solver s(g.grid);
+        s.rate();
+        benchmark::DoNotOptimize(s.level);
+    }
+    state.SetLabel(p.name);
+}
+BENCHMARK(BM_Rate)->DenseRange(6, 8)->Unit(benchmark::kMicrosecond);
+
 // The hostile set (tests/data/hostile.txt): sparse puzzles without a solution or with
 // many, and the hardest known ones with one; each is timed as a game start of its own.
 struct HostilePuzzle {
