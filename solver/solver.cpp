@@ -169,15 +169,19 @@ void WorkState::eliminatePlaced(UnitKind kind)
 {
     for (unsigned pending = uneliminated[kind]; pending != 0; pending &= pending - 1) {
         const int u = __builtin_ctz(pending);
-        const DigitSet keep = static_cast<DigitSet>(~units[kind][u]);
+        const DigitSet placed = units[kind][u];
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        // The sets first, without a branch, then the few cells that changed.
+        unsigned changed = 0;
         for (int k = 0; k < 9; ++k) {
             const int i = unit[k];
-            if (bit[i] == 0 && (cand[i] & ~keep)) {
-                cand[i] = static_cast<DigitSet>(cand[i] & keep);
-                touch(i);
-            }
+            const DigitSet c = cand[i];
+            const DigitSet gone = static_cast<DigitSet>(c & placed & -static_cast<int>(bit[i] == 0));
+            cand[i] = static_cast<DigitSet>(c ^ gone);
+            changed |= static_cast<unsigned>(gone != 0) << k;
         }
+        for (; changed != 0; changed &= changed - 1)
+            touch(unit[__builtin_ctz(changed)]);
     }
     uneliminated[kind] = 0;
 }
