@@ -173,6 +173,22 @@ void WorkState::eliminatePlaced(UnitKind kind)
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
         // The sets first, without a branch, then the few cells that changed.
         unsigned changed = 0;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i goneAll = _mm_and_si128(_mm_and_si128(gather8(cand, unit), _mm_set1_epi16(static_cast<short>(placed))),
+                                              _mm_cmpeq_epi16(gather8(bit, unit), zero));
+        changed = static_cast<unsigned>(
+            ~_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(goneAll, zero), zero)) & 0xFF);
+        const int last = unit[8];
+        if (bit[last] == 0 && (cand[last] & placed)) {
+            cand[last] = static_cast<DigitSet>(cand[last] & ~placed);
+            changed |= 1u << 8;
+        }
+        for (unsigned m = changed & 0xFF; m != 0; m &= m - 1) {
+            const int i = unit[__builtin_ctz(m)];
+            cand[i] = static_cast<DigitSet>(cand[i] & ~placed);
+        }
+#else
         for (int k = 0; k < 9; ++k) {
             const int i = unit[k];
             const DigitSet c = cand[i];
@@ -180,6 +196,7 @@ void WorkState::eliminatePlaced(UnitKind kind)
             cand[i] = static_cast<DigitSet>(c ^ gone);
             changed |= static_cast<unsigned>(gone != 0) << k;
         }
+#endif
         for (; changed != 0; changed &= changed - 1)
             touch(unit[__builtin_ctz(changed)]);
     }

@@ -40,6 +40,9 @@ inline void removeDigits(DigitSet& set, DigitSet digits)
 // candidates; with them the hidden-single tally over the unit's empty cells.
 struct UnitSizes {
     std::uint16_t positions[10];
+    // The positions of the cells whose set another cell of the unit has too: a naked subset
+    // of size n needs n of them of that size.
+    std::uint16_t paired;
     UniqueTally tally;
 
 #ifdef __SSE2__
@@ -48,14 +51,8 @@ struct UnitSizes {
     void read(const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit, int from = 0, int to = 9)
     {
         const __m128i zero = _mm_setzero_si128();
-        const __m128i c = _mm_setr_epi16(
-            static_cast<short>(cand[unit[0]]), static_cast<short>(cand[unit[1]]), static_cast<short>(cand[unit[2]]),
-            static_cast<short>(cand[unit[3]]), static_cast<short>(cand[unit[4]]), static_cast<short>(cand[unit[5]]),
-            static_cast<short>(cand[unit[6]]), static_cast<short>(cand[unit[7]]));
-        const __m128i b = _mm_setr_epi16(
-            static_cast<short>(bit[unit[0]]), static_cast<short>(bit[unit[1]]), static_cast<short>(bit[unit[2]]),
-            static_cast<short>(bit[unit[3]]), static_cast<short>(bit[unit[4]]), static_cast<short>(bit[unit[5]]),
-            static_cast<short>(bit[unit[6]]), static_cast<short>(bit[unit[7]]));
+        const __m128i c = WorkState::gather8(cand, unit);
+        const __m128i b = WorkState::gather8(bit, unit);
         const __m128i m3 = _mm_set1_epi16(0x3333);
         __m128i n = _mm_sub_epi16(c, _mm_and_si128(_mm_srli_epi16(c, 1), _mm_set1_epi16(0x5555)));
         n = _mm_add_epi16(_mm_and_si128(n, m3), _mm_and_si128(_mm_srli_epi16(n, 2), m3));
@@ -84,12 +81,27 @@ struct UnitSizes {
         tally.more = static_cast<DigitSet>(_mm_cvtsi128_si32(more));
         if (bit[last] == 0)
             tally.count(static_cast<std::int16_t>(cand[last]));
+        // Each lane against the seven others, as rotations of the row of eight.
+        const __m128i r1 = _mm_or_si128(_mm_srli_si128(c, 2), _mm_slli_si128(c, 14));
+        __m128i same = _mm_cmpeq_epi16(c, r1);
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(c, 0x39)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(r1, 0x39)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(c, 0x4E)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(r1, 0x4E)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(c, 0x93)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(r1, 0x93)));
+        const __m128i likeLast = _mm_cmpeq_epi16(c, _mm_set1_epi16(static_cast<short>(cand[last])));
+        const unsigned lastMatches = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(likeLast, zero)) & 0xFF);
+        paired = static_cast<std::uint16_t>(
+            ((_mm_movemask_epi8(_mm_packs_epi16(same, zero)) & 0xFF) | lastMatches) |
+            (static_cast<unsigned>(lastMatches != 0) << 8));
     }
 #else
     void read(const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit, int = 0, int = 9)
     {
         for (std::uint16_t& p : positions)
             p = 0;
+        paired = 0x1FF;
         tally = {0, 0};
         for (int k = 0; k < 9; ++k) {
             const int i = unit[k];
@@ -312,7 +324,8 @@ std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
         UnitSizes sizes;
         sizes.read(cand, bit, unit, 2, 5);
         for (std::int16_t size = 2; size <= 5; ++size) {
-            if (setSize(sizes.positions[size]) >= size && subsetRuns(unit, size, sizes.positions[size]))
+            if (setSize(sizes.positions[size] & sizes.paired) >= size &&
+                subsetRuns(unit, size, sizes.positions[size]))
                 sizes.read(cand, bit, unit, 2, 5);
         }
         // The tally of the last reading, which follows the last change.

@@ -9,6 +9,10 @@
 #include "model/cell.h"
 #include "model/grid.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 using Level = std::int16_t;
 
 // Sizes of all digit sets, looked up in the hot loops instead of counted.
@@ -104,6 +108,16 @@ struct WorkState {
     // The singles and the filled cells with a set, among the blocks of eight that hold a
     // cell of `within`.
     void scanSingles(CellMask within, CellMask& single, CellMask& filledWithSet) const;
+#endif
+#ifdef __SSE2__
+    // The entries of the first eight cells of a unit, side by side.
+    static __m128i gather8(const DigitSet* v, const std::uint8_t* unit)
+    {
+        return _mm_setr_epi16(static_cast<short>(v[unit[0]]), static_cast<short>(v[unit[1]]),
+                              static_cast<short>(v[unit[2]]), static_cast<short>(v[unit[3]]),
+                              static_cast<short>(v[unit[4]]), static_cast<short>(v[unit[5]]),
+                              static_cast<short>(v[unit[6]]), static_cast<short>(v[unit[7]]));
+    }
 #endif
     bool hasDeadCell() const;  // an empty cell without candidates
 
