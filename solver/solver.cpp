@@ -150,7 +150,29 @@ void WorkState::recomputeCandidates()
 {
     // Same result as resetting every set to 511 and eliminating the placed digits for
     // rows, columns and boxes: an empty cell keeps the digits that none of its units holds.
+#ifdef __SSE2__
+    // Row by row, its first eight cells side by side; the ninth cell of each row below.
+    const __m128i all = _mm_set1_epi16(static_cast<short>(kAllDigits));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i columns = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units[kColumns]));
+    for (int band = 0; band < 3; ++band) {
+        const std::uint8_t* boxOf = cellUnits.of[kBoxes] + band * 27;
+        const __m128i boxes = _mm_or_si128(
+            columns, _mm_setr_epi16(static_cast<short>(units[kBoxes][boxOf[0]]), static_cast<short>(units[kBoxes][boxOf[1]]),
+                                    static_cast<short>(units[kBoxes][boxOf[2]]), static_cast<short>(units[kBoxes][boxOf[3]]),
+                                    static_cast<short>(units[kBoxes][boxOf[4]]), static_cast<short>(units[kBoxes][boxOf[5]]),
+                                    static_cast<short>(units[kBoxes][boxOf[6]]), static_cast<short>(units[kBoxes][boxOf[7]])));
+        for (int r = band * 3; r < band * 3 + 3; ++r) {
+            const __m128i taken = _mm_or_si128(boxes, _mm_set1_epi16(static_cast<short>(units[kRows][r])));
+            const __m128i empty = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + r * 9)), zero);
+            const __m128i sets = _mm_or_si128(_mm_andnot_si128(empty, all), _mm_and_si128(empty, _mm_andnot_si128(taken, all)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cand + r * 9), sets);
+        }
+    }
+    for (int i = 8; i < 81; i += 9) {
+#else
     for (int i = 0; i < 81; ++i) {
+#endif
         if (bit[i] != 0) {
             cand[i] = kAllDigits;
         } else {
