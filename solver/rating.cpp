@@ -114,16 +114,20 @@ bool Solver::rateFrom()
     const Level guessed = static_cast<Level>(depth / 2 + 4);
     if (level < guessed)
         level = guessed;
+    // The branch cell is empty, and after a logic pass so is the set of every filled cell:
+    // logic fills no cell twice then, so going back to the digits before the branch is
+    // what undoing its trail gives.
+    WorkState::Digits before;
+    state.saveDigits(before);
     for (std::int16_t d = 1; d <= 9; ++d) {
         if (!(cands & (1u << (d - 1))))
             continue;
-        const std::uint16_t mark = static_cast<std::uint16_t>(state.trailSize);
         state.place(cell, d);
         if (state.runLogic(level, solvedSweep))
             return true;
         if (state.isConsistent() == 0 && rateFrom())
             return true;
-        state.undoTo(mark);
+        state.restoreDigits(before);
         state.recomputeCandidates();
     }
     --depth;

@@ -1,6 +1,8 @@
 // Solver state: construction, the placement trail and candidate bookkeeping.
 #include "solver/solver.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr CellUnits makeCellUnits()
@@ -143,6 +145,27 @@ void WorkState::undoTo(std::uint32_t mark)
     } else {
         refreshUnits();
     }
+    touchAll();
+}
+
+void WorkState::saveDigits(Digits& saved) const
+{
+    std::memcpy(saved.bit, bit, sizeof bit);
+    std::memcpy(saved.units, units, sizeof units);
+    saved.filled = filled;
+    saved.clash = clash;
+    saved.trailSize = trailSize;
+}
+
+void WorkState::restoreDigits(const Digits& saved)
+{
+    std::memcpy(bit, saved.bit, sizeof bit);
+    std::memcpy(units, saved.units, sizeof units);
+    filled = saved.filled;
+    clash = saved.clash;
+    trailSize = saved.trailSize;
+    for (std::uint16_t& u : uneliminated)
+        u = kAllUnits;
     touchAll();
 }
 

@@ -70,6 +70,18 @@ struct WorkState {
 
     bool place(int cell, std::int16_t digit);
     void undoTo(std::uint32_t mark);
+    // The digits and what follows from them alone, as they were at a point of the trail.
+    struct Digits {
+        DigitSet bit[kPadded];
+        DigitSet units[3][9];
+        std::int32_t filled;
+        bool clash;
+        std::uint32_t trailSize;
+    };
+    void saveDigits(Digits& saved) const;
+    // Back to the saved digits, as undoTo would give if no cell placed since was filled at
+    // the save (given flags stay: only empty cells, never given, are placed).
+    void restoreDigits(const Digits& saved);
     void recomputeCandidates();
     void eliminatePlaced(UnitKind kind);
     int chooseBranchCell() const;  // cell index
