@@ -125,6 +125,9 @@ struct WorkState {
     // The entries of the first eight cells of a unit, side by side.
     static __m128i gather8(const DigitSet* v, const std::uint8_t* unit)
     {
+        // A row's cells lie in a row of the arrays too.
+        if (unit[7] == unit[0] + 7)
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + unit[0]));
         return _mm_setr_epi16(static_cast<short>(v[unit[0]]), static_cast<short>(v[unit[1]]),
                               static_cast<short>(v[unit[2]]), static_cast<short>(v[unit[3]]),
                               static_cast<short>(v[unit[4]]), static_cast<short>(v[unit[5]]),
