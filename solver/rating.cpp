@@ -114,9 +114,10 @@ bool Solver::rateFrom()
     const Level guessed = static_cast<Level>(depth / 2 + 4);
     if (level < guessed)
         level = guessed;
-    // The branch cell is empty, and after a logic pass so is the set of every filled cell:
-    // logic fills no cell twice then, so going back to the digits before the branch is
-    // what undoing its trail gives.
+    // No branch places a digit in a cell filled before it: the branch cell is empty, a
+    // filled cell's set is empty after a logic pass, and the full sets recomputeCandidates
+    // gives filled cells are emptied by the first naked singles, before anything places.
+    // So going back to the digits saved here is what undoing the branch's trail gives.
     WorkState::Digits before;
     state.saveDigits(before);
     for (std::int16_t d = 1; d <= 9; ++d) {

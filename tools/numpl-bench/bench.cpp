@@ -1,5 +1,5 @@
 // numpl-bench: the cost of a game start (count, and rating when the puzzle has one
-// solution), of rate + count, and of a whole new puzzle.
+// solution), of the rating alone, of rate + count, and of a whole new puzzle.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
