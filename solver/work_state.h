@@ -157,8 +157,12 @@ struct WorkState {
         ++changes;
     }
 
-    // A logic pass; writes level and solvedSweep as the rating needs them.
-    bool runLogic(Level& level, std::int16_t& solvedSweep);
+    // A logic pass; writes level and solvedSweep as the rating needs them. With
+    // stopAtContradiction it gives up as soon as a unit holds a digit twice or an empty
+    // cell has no candidate: for a caller that then throws the grid away and has a Level
+    // of 3 or more, the pass fails all the same and writes nothing.
+    bool runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction = false);
+    std::int16_t logicSweep(bool stopAtContradiction, bool& contradicted);
 
     bool isSolved() const
     {
