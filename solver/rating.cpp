@@ -38,6 +38,16 @@ struct SweepWatch {
 
 std::int16_t WorkState::logicSweep()
 {
+    bool contradicted = false;
+    return logicSweep(false, contradicted);
+}
+
+// Neither a digit twice in a unit nor an empty cell without candidates goes away before
+// the next undo (see SweepWatch), so a sweep that meets one can stop there when the grid
+// is to be thrown away.
+std::int16_t WorkState::logicSweep(bool stopAtContradiction, bool& contradicted)
+{
+    const auto stop = [&] { return stopAtContradiction && (contradicted = clash || hasDeadCell()); };
     std::int16_t sum = 0;
     for (UnitKind kind = 0; kind < 3; ++kind) {
         eliminatePlaced(kind);
@@ -46,7 +56,11 @@ std::int16_t WorkState::logicSweep()
         // Without a new digit the second pass would remove nothing the first did not.
         if (singles != 0)
             eliminatePlaced(kind);
+        if (stop())
+            return sum;
         sum = static_cast<std::int16_t>(sum + subsetsAndHiddenSingles(kind));
+        if (stop())
+            return sum;
     }
     sum = static_cast<std::int16_t>(sum + nakedSingles());
     boxLine();
@@ -54,13 +68,18 @@ std::int16_t WorkState::logicSweep()
     return sum;
 }
 
-bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep)
+bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction)
 {
     int fruitless = 0;
     SweepWatch watch;
     watch.take(*this);
     for (std::int16_t r = 0; r < kMaxSweeps; ++r) {
-        const std::int16_t n = logicSweep();
+        bool contradicted = false;
+        const std::int16_t n = logicSweep(stopAtContradiction, contradicted);
+        // The rest of the sweep would have left the grid unsolved and settled, and the
+        // Level is 4 or more already.
+        if (contradicted)
+            return false;
         fruitless = n == 0 ? fruitless + 1 : 0;
         if (fruitless > kMaxFruitless)
             return false;
@@ -114,16 +133,23 @@ bool Solver::rateFrom()
     const Level guessed = static_cast<Level>(depth / 2 + 4);
     if (level < guessed)
         level = guessed;
+    // No branch places a digit in a cell filled before it: the branch cell is empty, a
+    // filled cell's set is empty after a logic pass, and the full sets recomputeCandidates
+    // gives filled cells are emptied by the first naked singles, before anything places.
+    // So going back to the digits saved here is what undoing the branch's trail gives.
+    WorkState::Digits before;
+    state.saveDigits(before);
     for (std::int16_t d = 1; d <= 9; ++d) {
         if (!(cands & (1u << (d - 1))))
             continue;
-        const std::uint16_t mark = static_cast<std::uint16_t>(state.trailSize);
         state.place(cell, d);
-        if (state.runLogic(level, solvedSweep))
+        // A grid that fails here is thrown away below (isConsistent rejects it), and the
+        // Level is 4 or more: the logic may stop at the first contradiction.
+        if (state.runLogic(level, solvedSweep, true))
             return true;
         if (state.isConsistent() == 0 && rateFrom())
             return true;
-        state.undoTo(mark);
+        state.restoreDigits(before);
         state.recomputeCandidates();
     }
     --depth;

@@ -1,6 +1,8 @@
 // Solver state: construction, the placement trail and candidate bookkeeping.
 #include "solver/solver.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr CellUnits makeCellUnits()
@@ -146,11 +148,54 @@ void WorkState::undoTo(std::uint32_t mark)
     touchAll();
 }
 
+void WorkState::saveDigits(Digits& saved) const
+{
+    std::memcpy(saved.bit, bit, sizeof bit);
+    std::memcpy(saved.units, units, sizeof units);
+    saved.filled = filled;
+    saved.clash = clash;
+    saved.trailSize = trailSize;
+}
+
+void WorkState::restoreDigits(const Digits& saved)
+{
+    std::memcpy(bit, saved.bit, sizeof bit);
+    std::memcpy(units, saved.units, sizeof units);
+    filled = saved.filled;
+    clash = saved.clash;
+    trailSize = saved.trailSize;
+    for (std::uint16_t& u : uneliminated)
+        u = kAllUnits;
+    touchAll();
+}
+
 void WorkState::recomputeCandidates()
 {
     // Same result as resetting every set to 511 and eliminating the placed digits for
     // rows, columns and boxes: an empty cell keeps the digits that none of its units holds.
+#ifdef __SSE2__
+    // Row by row, its first eight cells side by side; the ninth cell of each row below.
+    const __m128i all = _mm_set1_epi16(static_cast<short>(kAllDigits));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i columns = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units[kColumns]));
+    for (int band = 0; band < 3; ++band) {
+        const std::uint8_t* boxOf = cellUnits.of[kBoxes] + band * 27;
+        const __m128i boxes = _mm_or_si128(
+            columns, _mm_setr_epi16(static_cast<short>(units[kBoxes][boxOf[0]]), static_cast<short>(units[kBoxes][boxOf[1]]),
+                                    static_cast<short>(units[kBoxes][boxOf[2]]), static_cast<short>(units[kBoxes][boxOf[3]]),
+                                    static_cast<short>(units[kBoxes][boxOf[4]]), static_cast<short>(units[kBoxes][boxOf[5]]),
+                                    static_cast<short>(units[kBoxes][boxOf[6]]), static_cast<short>(units[kBoxes][boxOf[7]])));
+        for (int r = band * 3; r < band * 3 + 3; ++r) {
+            const __m128i taken = _mm_or_si128(boxes, _mm_set1_epi16(static_cast<short>(units[kRows][r])));
+            const __m128i empty = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + r * 9)), zero);
+            const __m128i sets = _mm_or_si128(_mm_andnot_si128(empty, all), _mm_and_si128(empty, _mm_andnot_si128(taken, all)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cand + r * 9), sets);
+        }
+    }
+    for (int i = 8; i < 81; i += 9) {
+#else
     for (int i = 0; i < 81; ++i) {
+#endif
         if (bit[i] != 0) {
             cand[i] = kAllDigits;
         } else {
@@ -169,15 +214,36 @@ void WorkState::eliminatePlaced(UnitKind kind)
 {
     for (unsigned pending = uneliminated[kind]; pending != 0; pending &= pending - 1) {
         const int u = __builtin_ctz(pending);
-        const DigitSet keep = static_cast<DigitSet>(~units[kind][u]);
+        const DigitSet placed = units[kind][u];
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        // The sets first, without a branch, then the few cells that changed.
+        unsigned changed = 0;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i goneAll = _mm_and_si128(_mm_and_si128(gather8(cand, unit), _mm_set1_epi16(static_cast<short>(placed))),
+                                              _mm_cmpeq_epi16(gather8(bit, unit), zero));
+        changed = static_cast<unsigned>(
+            ~_mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(goneAll, zero), zero)) & 0xFF);
+        const int last = unit[8];
+        if (bit[last] == 0 && (cand[last] & placed)) {
+            cand[last] = static_cast<DigitSet>(cand[last] & ~placed);
+            changed |= 1u << 8;
+        }
+        for (unsigned m = changed & 0xFF; m != 0; m &= m - 1) {
+            const int i = unit[__builtin_ctz(m)];
+            cand[i] = static_cast<DigitSet>(cand[i] & ~placed);
+        }
+#else
         for (int k = 0; k < 9; ++k) {
             const int i = unit[k];
-            if (bit[i] == 0 && (cand[i] & ~keep)) {
-                cand[i] = static_cast<DigitSet>(cand[i] & keep);
-                touch(i);
-            }
+            const DigitSet c = cand[i];
+            const DigitSet gone = static_cast<DigitSet>(c & placed & -static_cast<int>(bit[i] == 0));
+            cand[i] = static_cast<DigitSet>(c ^ gone);
+            changed |= static_cast<unsigned>(gone != 0) << k;
         }
+#endif
+        for (; changed != 0; changed &= changed - 1)
+            touch(unit[__builtin_ctz(changed)]);
     }
     uneliminated[kind] = 0;
 }

@@ -40,12 +40,68 @@ inline void removeDigits(DigitSet& set, DigitSet digits)
 // candidates; with them the hidden-single tally over the unit's empty cells.
 struct UnitSizes {
     std::uint16_t positions[10];
+    // The positions of the cells whose set another cell of the unit has too: a naked subset
+    // of size n needs n of them of that size.
+    std::uint16_t paired;
     UniqueTally tally;
 
-    void read(const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit)
+#ifdef __SSE2__
+    // The first eight cells side by side, the ninth on its own; only the positions of the
+    // sizes from `from` to `to` are written, the only ones the caller reads.
+    void read(const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit, int from = 0, int to = 9)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i c = WorkState::gather8(cand, unit);
+        const __m128i b = WorkState::gather8(bit, unit);
+        const __m128i m3 = _mm_set1_epi16(0x3333);
+        __m128i n = _mm_sub_epi16(c, _mm_and_si128(_mm_srli_epi16(c, 1), _mm_set1_epi16(0x5555)));
+        n = _mm_add_epi16(_mm_and_si128(n, m3), _mm_and_si128(_mm_srli_epi16(n, 2), m3));
+        n = _mm_and_si128(_mm_add_epi16(n, _mm_srli_epi16(n, 4)), _mm_set1_epi16(0x0F0F));
+        n = _mm_and_si128(_mm_add_epi16(n, _mm_srli_epi16(n, 8)), _mm_set1_epi16(0x1F));
+        const int last = unit[8];
+        const int lastSize = setSize(cand[last]);
+        for (int size = from; size <= to; ++size) {
+            const __m128i is = _mm_cmpeq_epi16(n, _mm_set1_epi16(static_cast<short>(size)));
+            positions[size] = static_cast<std::uint16_t>((_mm_movemask_epi8(_mm_packs_epi16(is, zero)) & 0xFF) |
+                                                         (static_cast<unsigned>(lastSize == size) << 8));
+        }
+        // The tally over the empty cells; seen once and seen more combine in any order.
+        __m128i once = _mm_and_si128(_mm_and_si128(c, _mm_cmpeq_epi16(b, zero)), _mm_set1_epi16(kAllDigits));
+        __m128i more = zero;
+        const __m128i o2 = _mm_srli_si128(once, 2);
+        more = _mm_or_si128(_mm_or_si128(more, _mm_srli_si128(more, 2)), _mm_and_si128(once, o2));
+        once = _mm_or_si128(once, o2);
+        const __m128i o4 = _mm_srli_si128(once, 4);
+        more = _mm_or_si128(_mm_or_si128(more, _mm_srli_si128(more, 4)), _mm_and_si128(once, o4));
+        once = _mm_or_si128(once, o4);
+        const __m128i o8 = _mm_srli_si128(once, 8);
+        more = _mm_or_si128(_mm_or_si128(more, _mm_srli_si128(more, 8)), _mm_and_si128(once, o8));
+        once = _mm_or_si128(once, o8);
+        tally.once = static_cast<DigitSet>(_mm_cvtsi128_si32(once));
+        tally.more = static_cast<DigitSet>(_mm_cvtsi128_si32(more));
+        if (bit[last] == 0)
+            tally.count(static_cast<std::int16_t>(cand[last]));
+        // Each lane against the seven others, as rotations of the row of eight.
+        const __m128i r1 = _mm_or_si128(_mm_srli_si128(c, 2), _mm_slli_si128(c, 14));
+        __m128i same = _mm_cmpeq_epi16(c, r1);
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(c, 0x39)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(r1, 0x39)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(c, 0x4E)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(r1, 0x4E)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(c, 0x93)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(r1, 0x93)));
+        const __m128i likeLast = _mm_cmpeq_epi16(c, _mm_set1_epi16(static_cast<short>(cand[last])));
+        const unsigned lastMatches = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(likeLast, zero)) & 0xFF);
+        paired = static_cast<std::uint16_t>(
+            ((_mm_movemask_epi8(_mm_packs_epi16(same, zero)) & 0xFF) | lastMatches) |
+            (static_cast<unsigned>(lastMatches != 0) << 8));
+    }
+#else
+    void read(const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit, int = 0, int = 9)
     {
         for (std::uint16_t& p : positions)
             p = 0;
+        paired = 0x1FF;
         tally = {0, 0};
         for (int k = 0; k < 9; ++k) {
             const int i = unit[k];
@@ -55,6 +111,7 @@ struct UnitSizes {
                 tally.count(static_cast<std::int16_t>(cand[i]));
         }
     }
+#endif
 };
 
 }  // namespace
@@ -171,7 +228,7 @@ bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned
                 if (removed) {
                     changed = true;
                     UnitSizes sizes;
-                    sizes.read(cand, bit, unit);
+                    sizes.read(cand, bit, unit, size, size);
                     positions = sizes.positions[size] & ~((2u << k) - 1);
                 }
             }
@@ -189,7 +246,7 @@ void WorkState::nakedSubsets(UnitKind kind, std::int16_t size)
     for (int u = 0; u < 9; ++u) {
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
         UnitSizes sizes;
-        sizes.read(cand, bit, unit);
+        sizes.read(cand, bit, unit, size, size);
         subsetRuns(unit, size, sizes.positions[size]);
     }
 }
@@ -265,10 +322,11 @@ std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
         touched[kind] = static_cast<std::uint16_t>(touched[kind] & ~unitBit);
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
         UnitSizes sizes;
-        sizes.read(cand, bit, unit);
+        sizes.read(cand, bit, unit, 2, 5);
         for (std::int16_t size = 2; size <= 5; ++size) {
-            if (setSize(sizes.positions[size]) >= size && subsetRuns(unit, size, sizes.positions[size]))
-                sizes.read(cand, bit, unit);
+            if (setSize(sizes.positions[size] & sizes.paired) >= size &&
+                subsetRuns(unit, size, sizes.positions[size]))
+                sizes.read(cand, bit, unit, 2, 5);
         }
         // The tally of the last reading, which follows the last change.
         count = static_cast<std::int16_t>(count + placeHiddenSingle(kind, u, sizes.tally.answer()));

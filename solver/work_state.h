@@ -9,6 +9,10 @@
 #include "model/cell.h"
 #include "model/grid.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 using Level = std::int16_t;
 
 // Sizes of all digit sets, looked up in the hot loops instead of counted.
@@ -66,6 +70,18 @@ struct WorkState {
 
     bool place(int cell, std::int16_t digit);
     void undoTo(std::uint32_t mark);
+    // The digits and what follows from them alone, as they were at a point of the trail.
+    struct Digits {
+        DigitSet bit[kPadded];
+        DigitSet units[3][9];
+        std::int32_t filled;
+        bool clash;
+        std::uint32_t trailSize;
+    };
+    void saveDigits(Digits& saved) const;
+    // Back to the saved digits, as undoTo would give if no cell placed since was filled at
+    // the save (given flags stay: only empty cells, never given, are placed).
+    void restoreDigits(const Digits& saved);
     void recomputeCandidates();
     void eliminatePlaced(UnitKind kind);
     int chooseBranchCell() const;  // cell index
@@ -105,6 +121,19 @@ struct WorkState {
     // cell of `within`.
     void scanSingles(CellMask within, CellMask& single, CellMask& filledWithSet) const;
 #endif
+#ifdef __SSE2__
+    // The entries of the first eight cells of a unit, side by side.
+    static __m128i gather8(const DigitSet* v, const std::uint8_t* unit)
+    {
+        // A row's cells lie in a row of the arrays too.
+        if (unit[7] == unit[0] + 7)
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + unit[0]));
+        return _mm_setr_epi16(static_cast<short>(v[unit[0]]), static_cast<short>(v[unit[1]]),
+                              static_cast<short>(v[unit[2]]), static_cast<short>(v[unit[3]]),
+                              static_cast<short>(v[unit[4]]), static_cast<short>(v[unit[5]]),
+                              static_cast<short>(v[unit[6]]), static_cast<short>(v[unit[7]]));
+    }
+#endif
     bool hasDeadCell() const;  // an empty cell without candidates
 
     // Every change of a digit or a candidate set goes through touch or touchAll.
@@ -128,8 +157,12 @@ struct WorkState {
         ++changes;
     }
 
-    // A logic pass; writes level and solvedSweep as the rating needs them.
-    bool runLogic(Level& level, std::int16_t& solvedSweep);
+    // A logic pass; writes level and solvedSweep as the rating needs them. With
+    // stopAtContradiction it gives up as soon as a unit holds a digit twice or an empty
+    // cell has no candidate: for a caller that then throws the grid away and has a Level
+    // of 3 or more, the pass fails all the same and writes nothing.
+    bool runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction = false);
+    std::int16_t logicSweep(bool stopAtContradiction, bool& contradicted);
 
     bool isSolved() const
     {

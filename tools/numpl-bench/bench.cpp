@@ -1,5 +1,5 @@
 // numpl-bench: the cost of a game start (count, and rating when the puzzle has one
-// solution), of rate + count, and of a whole new puzzle.
+// solution), of the rating alone, of rate + count, and of a whole new puzzle.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -94,6 +94,20 @@ void BM_CountSolutions(benchmark::State& state)
 BENCHMARK(BM_CountSolutions)
     ->DenseRange(6, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)
     ->Unit(benchmark::kMicrosecond);
+
+// The rating alone, on the puzzles whose search guesses most.
+void BM_Rate(benchmark::State& state)
+{
+    const Puzzle& p = kStartPuzzles[state.range(0)];
+    OwnedGrid g(p.digits);
+    for (auto _ : state) {
+        Solver s(g.grid);
+        s.rate();
+        benchmark::DoNotOptimize(s.level);
+    }
+    state.SetLabel(p.name);
+}
+BENCHMARK(BM_Rate)->DenseRange(6, 8)->Unit(benchmark::kMicrosecond);
 
 // The hostile set (tests/data/hostile.txt): sparse puzzles without a solution or with
 // many, and the hardest known ones with one; each is timed as a game start of its own.
