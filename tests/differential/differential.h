@@ -2,15 +2,18 @@
 // it was made fast) on the same inputs and tells where their observable results differ.
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
+#include <istream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "generator/generator.h"
 #include "generator/random.h"
 #include "model/grid.h"
 #include "solver/solver.h"
+#include "tests/random_grid.h"
 #include "tests/reference/generator.h"
 #include "tests/reference/solver.h"
 
@@ -81,6 +84,21 @@ template <class SolverType> Results runJobs(const char* digits, bool withSolveFi
     return r;
 }
 
+// The puzzles of a file of puzzle lines: the first 81 characters of every line that holds
+// them as digits or dots; comment lines (#) and shorter lines are skipped.
+inline std::vector<std::string> puzzleLines(std::istream& in)
+{
+    std::vector<std::string> puzzles;
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 81 || line[0] == '#')
+            continue;
+        const std::string digits = line.substr(0, 81);
+        if (digits.find_first_not_of("0123456789.") == std::string::npos)
+            puzzles.push_back(digits);
+    }
+    return puzzles;
+}
+
 // One difference, or an empty text.
 inline std::string compareJobs(const std::string& digits, bool withSolveFirst = true)
 {
@@ -141,36 +159,6 @@ inline const char* familyName(int f)
     static const char* const names[kFamilies] = {"generated",   "sparse-solvable", "sparse-random",
                                                  "near-unique", "digit-twice",     "complete"};
     return names[f];
-}
-
-// A random complete grid: a valid grid relabelled and its bands, stacks, rows and columns
-// shuffled.
-inline std::string randomSolvedGrid(std::mt19937& rng)
-{
-    static const char kBase[] =
-        "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-    int digit[10];
-    for (int d = 0; d < 10; ++d)
-        digit[d] = d;
-    std::shuffle(digit + 1, digit + 10, rng);
-    int rows[9], cols[9];
-    int bands[3] = {0, 1, 2}, stacks[3] = {0, 1, 2};
-    std::shuffle(bands, bands + 3, rng);
-    std::shuffle(stacks, stacks + 3, rng);
-    for (int b = 0; b < 3; ++b) {
-        int in[3] = {0, 1, 2}, in2[3] = {0, 1, 2};
-        std::shuffle(in, in + 3, rng);
-        std::shuffle(in2, in2 + 3, rng);
-        for (int k = 0; k < 3; ++k) {
-            rows[b * 3 + k] = bands[b] * 3 + in[k];
-            cols[b * 3 + k] = stacks[b] * 3 + in2[k];
-        }
-    }
-    std::string out(81, '0');
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            out[r * 9 + c] = static_cast<char>('0' + digit[kBase[rows[r] * 9 + cols[c]] - '0']);
-    return out;
 }
 
 inline int randomIn(std::mt19937& rng, int lo, int hi)

@@ -35,12 +35,7 @@ int runFile(const char* path)
     const auto start = std::chrono::steady_clock::now();
     long cases = 0;
     long differ = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.size() < 81 || line[0] == '#')
-            continue;
-        const std::string digits = line.substr(0, 81);
-        if (digits.find_first_not_of("0123456789.") != std::string::npos)
-            continue;
+    for (const std::string& digits : differential::puzzleLines(in)) {
         ++cases;
         const std::string diff = differential::compareJobs(digits);
         if (!diff.empty()) {

@@ -43,12 +43,7 @@ TEST(Differential, CliSample)
 {
     std::ifstream in(NUMPL_TEST_DATA "/cli_sample.txt");
     int puzzles = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.size() < 81 || line[0] == '#')
-            continue;
-        const std::string digits = line.substr(0, 81);
-        if (digits.find_first_not_of("0123456789.") != std::string::npos)
-            continue;
+    for (const std::string& digits : differential::puzzleLines(in)) {
         EXPECT_EQ(differential::compareJobs(digits), "");
         ++puzzles;
     }
