@@ -79,10 +79,8 @@ void Generator::dig(std::int32_t count)
         // Only the count is read, so the counting search runs on the digits alone, without
         // a Solver's cells and candidate sets.
         DigitSet digits[81];
-        for (int i = 0; i < 81; ++i) {
-            const std::int16_t d = cells[i].digit();
-            digits[i] = d != 0 ? static_cast<DigitSet>(1u << (d - 1)) : 0;
-        }
+        for (int i = 0; i < 81; ++i)
+            digits[i] = cells[i].valueBit;
         const std::int32_t answers = countUpTo(digits, 2, nullptr);
         if (answers == 1) {
             mark.markRemoved();
