@@ -268,13 +268,7 @@ std::string pathInFolder(const std::string& folder, const std::string& name)
 {
 #ifdef _WIN32
     // The ANSI code page is Shift-JIS: a backslash may be the second byte of a character.
-    bool separated = false;
-    for (std::size_t i = 0; i < folder.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(folder[i]);
-        separated = c == '/' || c == '\\' || c == ':';
-        if (isLeadByte(c))
-            ++i;
-    }
+    const bool separated = !folder.empty() && *fileNamePart(folder.c_str()) == '\0';
     return separated ? folder + name : folder + "\\" + name;
 #else
     return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
