@@ -25,6 +25,7 @@
 #include "game/puzzle_file.h"
 #include "game/shift_jis.h"
 #include "generator/generator.h"
+#include "generator/level_search.h"
 #include "generator/random.h"
 #include "model/cell.h"
 #include "model/grid.h"
@@ -48,8 +49,11 @@ const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
                       "          --level L (1 to 10) keeps only the puzzles of Level L and makes N of\n"
                       "          them. When 100 puzzles in a row hold none of Level L or above, R goes up\n"
                       "          by one, past 44 as in debug mode, up to 66; standard error then tells\n"
-                      "          the R of the puzzles kept.\n"
-                      "          --max-tries T stops after T puzzles made, kept or not (default: no limit).\n"
+                      "          the R of the puzzles kept. Levels 9 and 10 come from a search instead,\n"
+                      "          which changes the hardest puzzles it has dug (R plays no part): givens\n"
+                      "          moved while one solution stays, digits renamed, lines moved.\n"
+                      "          --max-tries T stops after T puzzles made and rated, kept or not (default:\n"
+                      "          no limit).\n"
                       "          --files DIR also writes each puzzle as a puzzle file of the game into the\n"
                       "          folder DIR, named as the Save dialog proposes for its Level with the first\n"
                       "          number that no file there has: L05-01.csv, L05-02.csv, ... L05-99.csv,\n"
@@ -380,26 +384,45 @@ int generateCommand(int argc, char** argv)
     long long tries = 0;
     long long found = 0;
     OwnedGrid puzzle;
+    // The Levels that digging seldom gives come from the search, one puzzle a try.
+    LevelSearch* search =
+        wantedLevel >= kFirstSearchedLevel ? new LevelSearch(static_cast<Level>(wantedLevel)) : nullptr;
+    std::int8_t searched[81];
+    int status = 0;
     while (found < count) {
         if (maxTries != 0 && tries == maxTries) {
             std::fprintf(stderr, "numpl-cli: --max-tries %lld ran out: %lld of %lld puzzles", maxTries, found,
                          count);
-            if (wantedLevel != 0)
+            if (search != nullptr)
+                std::fprintf(stderr, " of Level %lld found\n", wantedLevel);
+            else if (wantedLevel != 0)
                 std::fprintf(stderr, " of Level %lld found (ReduceNumber %d at the end)\n", wantedLevel,
                              static_cast<int>(reduceNumber));
             else
                 std::fputs(" made\n", stderr);
-            return kExitUsage;
+            status = kExitUsage;
+            break;
         }
         ++tries;
         const std::int32_t madeWith = reduceNumber;
-        Generator* generator = new Generator();
-        generator->dig(digCount(reduceNumber, true));
-        for (int i = 0; i < 81; ++i)
-            puzzle.grid[i].setGiven(generator->cells[i].digit());
-        delete generator;
+        if (search != nullptr) {
+            if (!search->step(searched))
+                continue;
+            for (int i = 0; i < 81; ++i)
+                puzzle.grid[i].setGiven(searched[i]);
+        } else {
+            Generator* generator = new Generator();
+            generator->dig(digCount(reduceNumber, true));
+            for (int i = 0; i < 81; ++i)
+                puzzle.grid[i].setGiven(generator->cells[i].digit());
+            delete generator;
+        }
         const PuzzleRating rating = ratePuzzle(puzzle.grid);
-        if (wantedLevel != 0) {
+        if (search != nullptr) {
+            // What the game's own start says is what counts.
+            if (rating.level != wantedLevel || rating.ansCount != 1)
+                continue;
+        } else if (wantedLevel != 0) {
             shortInARow = rating.level >= wantedLevel ? 0 : shortInARow + 1;
             if (shortInARow == kTriesBeforeDeeper && reduceNumber < kDeepestReduce) {
                 ++reduceNumber;
@@ -422,10 +445,13 @@ int generateCommand(int argc, char** argv)
         else
             std::printf("%s %d %d\n", gridDigits(puzzle.grid).c_str(), rating.level, rating.ansCount);
         std::fflush(stdout);
-        if (!written)
-            return kExitUsage;
+        if (!written) {
+            status = kExitUsage;
+            break;
+        }
     }
-    return 0;
+    delete search;
+    return status;
 }
 
 }  // namespace

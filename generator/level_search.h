@@ -1,0 +1,58 @@
+// Finds puzzles of one exact Level where digging alone rarely gives it (Levels 9 and 10:
+// a few in ten thousand dug puzzles). The search keeps a pool of the hardest puzzles it has
+// found and changes them: a given taken away and another put back elsewhere, kept only
+// while the puzzle still has exactly one solution. How hard a puzzle is, is measured on
+// copies of it with the digits renamed and the rows, columns, bands and stacks moved: they
+// have the same solutions, but the rating tries digits in ascending order and stops at the
+// first solution, so their Levels spread around what the puzzle's shape allows, and one of
+// them is often of the Level wanted. Every random number comes from randomBelow, so a
+// seeded run repeats.
+#pragma once
+
+#include <cstdint>
+
+#include "solver/work_state.h"
+
+// The Levels that puzzles dug deeper reach too seldom: from here on the search finds them.
+constexpr Level kFirstSearchedLevel = 9;
+
+struct SearchPuzzle {
+    std::int8_t digits[81];    // 0 for an empty cell
+    std::int8_t solution[81];  // its one solution
+    std::int32_t hardness;     // the sum of its copies' Levels, each at most wanted + 1
+};
+
+struct LevelSearch {
+    static constexpr int kPoolSize = 32;
+    static constexpr int kCopiesRated = 8;
+
+    Level wanted;
+    SearchPuzzle pool[kPoolSize];
+    int poolCount;
+    SearchPuzzle candidate;  // the puzzle whose copies are being rated
+    int copiesLeft;
+    std::int32_t stepsSinceStart;
+
+    explicit LevelSearch(Level level);
+
+    // Makes one puzzle and rates it as a game start does. True when its Level is the one
+    // wanted; its digits are then in `puzzle` and the search begins anew, so that the
+    // next puzzle found owes nothing to this one. Every puzzle it makes has exactly one
+    // solution.
+    bool step(std::int8_t puzzle[81]);
+    void restart() { poolCount = 0; copiesLeft = 0; stepsSinceStart = 0; }
+
+    void nextCandidate();
+    void makeFresh(SearchPuzzle& puzzle);
+    bool changeGivens(SearchPuzzle& puzzle);
+    void offer(const SearchPuzzle& puzzle);
+};
+
+// The Level that a game start gives the digits (0 for an empty cell).
+Level levelOf(const std::int8_t digits[81]);
+// The solutions of the digits, up to two.
+std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81]);
+// A copy of the digits with the same solutions: the digits renamed, the bands and stacks,
+// the rows of each band and the columns of each stack in a random order, perhaps mirrored
+// on the main diagonal.
+void shuffledCopy(const std::int8_t digits[81], std::int8_t copy[81]);
