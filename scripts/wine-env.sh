@@ -11,9 +11,10 @@ numpl_wine_env() {
     fi
     mkdir -p "$1" || return 1
     WINEPREFIX="$(cd "$1" && pwd)/wineprefix"
-    # Shift-JIS as the ANSI code page: Wine takes it from LC_ALL first.
+    # Shift-JIS as the ANSI code page: Wine takes it from LC_ALL first. NUMPL_WINE_LOCALE
+    # chooses another, as the tests of a system of another language do.
     WINEDEBUG=-all
-    LC_ALL=ja_JP.UTF-8
+    LC_ALL=${NUMPL_WINE_LOCALE:-ja_JP.UTF-8}
     WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEPREFIX WINEDEBUG LC_ALL WINEDLLOVERRIDES
 

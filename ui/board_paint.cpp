@@ -5,6 +5,7 @@
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "ui/main_window.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 HFONT makeFont(const char* face, std::int32_t height, bool bold)
 {
-    return CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN, face);
+    return createScreenFont(face, height, bold ? FW_BOLD : FW_NORMAL);
 }
 
 void Board::paint(bool showAnswer)
@@ -76,7 +76,7 @@ void Board::drawText(const char* text, std::int32_t size, std::uint32_t colour, 
     HGDIOBJ previous = SelectObject(dc, font);
     SetTextColor(dc, colour);
     RECT rect = {left, top, right, bottom};
-    DrawTextA(dc, text, -1, &rect, DT_EDITCONTROL | DT_WORDBREAK);
+    drawScreenText(dc, text, rect, DT_EDITCONTROL | DT_WORDBREAK);
     SelectObject(dc, previous);
     DeleteObject(font);
 }

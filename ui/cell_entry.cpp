@@ -8,6 +8,7 @@
 #include "game/settings.h"
 #include "resources/resource.h"
 #include "ui/main_window.h"
+#include "ui/screen_text.h"
 
 HWND entryBoxHandle = nullptr;
 
@@ -30,7 +31,7 @@ Cell& targetCell()
 
 void readEntryText(HWND box)
 {
-    GetWindowTextA(box, entryText, kEntryReadSize);
+    readScreenText(box, entryText, kEntryReadSize);
 }
 
 void onEntryKey(HWND box, WPARAM key, LPARAM keyData)
@@ -73,7 +74,7 @@ LRESULT CALLBACK entryBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
 {
     if (message == WM_KEYDOWN)
         onEntryKey(box, wParam, lParam);
-    return CallWindowProcA(entryBoxOwnProc, box, message, wParam, lParam);
+    return CallWindowProcW(entryBoxOwnProc, box, message, wParam, lParam);
 }
 
 // The rectangle to repaint, taken before the press changes anything.
@@ -90,10 +91,11 @@ bool pressedCellRect(std::int32_t x, std::int32_t y, RECT& rect)
 
 HWND createEntryBox(HWND window)
 {
-    entryBoxHandle = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_NUMBER, 0, 0, 0, 0, window,
+    // A Unicode edit control, subclassed in the W form, so that its text stays whole.
+    entryBoxHandle = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_NUMBER, 0, 0, 0, 0, window,
                                      nullptr, GetModuleHandleA(nullptr), nullptr);
-    entryBoxOwnProc = reinterpret_cast<WNDPROC>(GetWindowLongA(entryBoxHandle, GWL_WNDPROC));
-    SetWindowLongA(entryBoxHandle, GWL_WNDPROC, reinterpret_cast<LONG>(entryBoxProc));
+    entryBoxOwnProc = reinterpret_cast<WNDPROC>(GetWindowLongW(entryBoxHandle, GWL_WNDPROC));
+    SetWindowLongW(entryBoxHandle, GWL_WNDPROC, reinterpret_cast<LONG>(entryBoxProc));
     return entryBoxHandle;
 }
 
@@ -106,14 +108,14 @@ void Board::showEntryBox(std::int32_t x, std::int32_t y)
         return;
     HWND box = static_cast<HWND>(entryBox);
     entryText[0] = '\0';
-    SetWindowTextA(box, "");
+    setScreenText(box, "");
     ShowWindow(box, SW_SHOW);
     entryMemo = gameMode == Game && hit.memoZone;
     const char* memo = puzzle.at(hit.row, hit.col).memo();
     if (entryMemo && memo[0] != '\0') {
         std::strncpy(entryText, memo, kEntryTextSize - 1);
         entryText[kEntryTextSize - 1] = '\0';
-        SetWindowTextA(box, entryText);
+        setScreenText(box, entryText);
     }
     entryCol = hit.col;
     entryRow = hit.row;
