@@ -47,3 +47,11 @@ numpl_make_wineprefix() {
     # Let the registry reach the disk before anyone reads the prefix.
     wineserver -w
 }
+
+# The DPI of the prefix's screen (HKCU\Control Panel\Desktop LogPixels), for the
+# programs started after it. Needs numpl_wine_env first.
+numpl_set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+        { echo "numpl: could not set LogPixels to $1" >&2; return 1; }
+    wineserver -w
+}
