@@ -1,4 +1,4 @@
-// The board with its puzzle and answer grids, the game state and the commands.
+// The board with its puzzle and answer grids, the game state, and starting a game.
 #pragma once
 
 #include <cstdint>
@@ -91,7 +91,6 @@ extern Solver* answerSolver;
 // compares it before and after, to tell whether the board still holds its game.
 extern std::uint32_t boardChanges;
 
-void onCommand(WindowHandle window, int id, std::uint8_t& touched);
 void newGame();
 bool startGame(const Grid& grid);
 // currentLevel, after rating the grid of a refused start if that is still to be done.

@@ -9,6 +9,7 @@
 
 #include "game/board.h"
 #include "game/command_line.h"
+#include "game/commands.h"
 #include "game/file_commands.h"
 #include "game/game_view.h"
 #include "game/settings.h"
