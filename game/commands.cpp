@@ -1,3 +1,4 @@
+// The commands of the menu and the toolbar: their questions, notices and repaints.
 #include "game/commands.h"
 
 #include "game/board.h"

@@ -14,6 +14,7 @@
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "resources/resource.h"
+#include "ui/board_geometry.h"
 #include "ui/main_window.h"
 
 HWND mainWindowHandle = nullptr;
@@ -85,7 +86,8 @@ void onCreate(HWND window)
 {
     // Size and move messages of the creation already need the handle.
     mainWindowHandle = window;
-    board = new Board(window, createEntryBox(window));
+    createEntryBox(window);
+    board = new Board(window);
     InitCommonControls();
     createStatusBar(window);
     createToolBar(window);
