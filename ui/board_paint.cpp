@@ -4,6 +4,7 @@
 #include "game/board.h"
 #include "game/game_view.h"
 #include "game/settings.h"
+#include "ui/board_geometry.h"
 #include "ui/main_window.h"
 #include "ui/screen_text.h"
 
@@ -14,25 +15,8 @@ PAINTSTRUCT paintStruct;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-}  // namespace
-
-HFONT makeFont(const char* face, std::int32_t height, bool bold)
+void drawGrid(HDC dc)
 {
-    return createScreenFont(face, height, bold ? FW_BOLD : FW_NORMAL);
-}
-
-void Board::paint(bool showAnswer)
-{
-    HWND window = static_cast<HWND>(mainWindow);
-    paintDc = BeginPaint(window, &paintStruct);
-    drawGrid();
-    drawCells(showAnswer ? answer : puzzle);
-    EndPaint(window, &paintStruct);
-}
-
-void Board::drawGrid()
-{
-    HDC dc = static_cast<HDC>(paintDc);
     HPEN thin = CreatePen(PS_SOLID, 1, kBlack);
     HPEN thick = CreatePen(PS_SOLID, 3, kBlack);
     HGDIOBJ previous = SelectObject(dc, thin);
@@ -48,37 +32,49 @@ void Board::drawGrid()
     DeleteObject(thick);
 }
 
-void Board::drawCells(const Grid& grid)
+void drawText(HDC dc, const char* text, std::int32_t size, std::uint32_t colour, bool bold,
+              const CellRect& where)
+{
+    HFONT font = makeFont(fontFace, size, bold);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SetTextColor(dc, colour);
+    RECT rect = {where.left, where.top, where.right, where.bottom};
+    drawScreenText(dc, text, rect, DT_EDITCONTROL | DT_WORDBREAK);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+}
+
+void drawCells(HDC dc, const Grid& grid)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             const Cell& cell = grid.at(r, c);
             std::int16_t d = cell.digit();
-            std::int32_t x = kCellSize * c;
-            std::int32_t y = boardTop + kCellSize * r;
             if (d != 0) {
                 char text[8];
                 wsprintfA(text, "%1d", static_cast<int>(d));
-                drawText(text, FontSize_Number, cell.isGiven() ? kBlue : kBlack, true, x + 30, y + 3, x + 60,
-                         y + 39);
+                drawText(dc, text, FontSize_Number, cell.isGiven() ? kBlue : kBlack, true,
+                         digitTextRect(r, c));
             } else if (cell.memo()[0] != '\0') {
-                drawText(cell.memo(), FontSize_Memo, kBlack, false, x + 26, y + 3, x + 60, y + 40);
+                drawText(dc, cell.memo(), FontSize_Memo, kBlack, false, memoTextRect(r, c));
             }
         }
     }
 }
 
-void Board::drawText(const char* text, std::int32_t size, std::uint32_t colour, bool bold, std::int32_t left,
-                     std::int32_t top, std::int32_t right, std::int32_t bottom)
+void paintBoard(HWND window, const Board& board, bool showAnswer)
 {
-    HDC dc = static_cast<HDC>(paintDc);
-    HFONT font = makeFont(fontFace, size, bold);
-    HGDIOBJ previous = SelectObject(dc, font);
-    SetTextColor(dc, colour);
-    RECT rect = {left, top, right, bottom};
-    drawScreenText(dc, text, rect, DT_EDITCONTROL | DT_WORDBREAK);
-    SelectObject(dc, previous);
-    DeleteObject(font);
+    HDC paintDc = BeginPaint(window, &paintStruct);
+    drawGrid(paintDc);
+    drawCells(paintDc, showAnswer ? board.answer : board.puzzle);
+    EndPaint(window, &paintStruct);
+}
+
+}  // namespace
+
+HFONT makeFont(const char* face, std::int32_t height, bool bold)
+{
+    return createScreenFont(face, height, bold ? FW_BOLD : FW_NORMAL);
 }
 
 void onPaint(HWND window)
@@ -90,7 +86,7 @@ void onPaint(HWND window)
         EndPaint(window, &ps);
         return;
     }
-    board->paint(showingAnswer == 1);
+    paintBoard(window, *board, showingAnswer == 1);
     // Nothing records the box: every paint of a solved grid congratulates again.
     if (board != nullptr && isSolved(board->puzzle))
         showMessage("おめでとう、正解です", kBoxCongratulation);

@@ -9,10 +9,12 @@
 
 #include "game/board.h"
 #include "game/command_line.h"
+#include "game/commands.h"
 #include "game/file_commands.h"
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "resources/resource.h"
+#include "ui/board_geometry.h"
 #include "ui/main_window.h"
 #include "ui/screen_text.h"
 
@@ -85,7 +87,8 @@ void onCreate(HWND window)
 {
     // Size and move messages of the creation already need the handle.
     mainWindowHandle = window;
-    board = new Board(window, createEntryBox(window));
+    createEntryBox(window);
+    board = new Board(window);
     InitCommonControls();
     createStatusBar(window);
     createToolBar(window);

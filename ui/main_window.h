@@ -18,6 +18,6 @@ HFONT makeFont(const char* face, std::int32_t height, bool bold);
 void onPaint(HWND window);
 
 // Cell entry (cell_entry.cpp).
-HWND createEntryBox(HWND window);
+void createEntryBox(HWND window);
 void onLeftClick(HWND window, std::int32_t x, std::int32_t y);
 void onRightClick(HWND window, std::int32_t x, std::int32_t y);

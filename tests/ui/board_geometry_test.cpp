@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "ui/board_geometry.h"
+
+namespace {
+
+// Below a toolbar, as in the window, so that the top edge is not confused with 0.
+class BoardGeometry : public ::testing::Test {
+  protected:
+    void SetUp() override { boardTop = 50; }
+};
+
+struct HitCase {
+    int x;
+    int y;  // relative to boardTop
+    bool hit;
+    int col;
+    int row;
+    bool memoZone;
+};
+
+class HitTest : public BoardGeometry, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitTest, MapsPointToCell)
+{
+    const HitCase& c = GetParam();
+    CellHit hit = hitTest(c.x, boardTop + c.y);
+    ASSERT_EQ(hit.hit, c.hit);
+    if (!c.hit)
+        return;
+    EXPECT_EQ(hit.col, c.col);
+    EXPECT_EQ(hit.row, c.row);
+    EXPECT_EQ(hit.memoZone, c.memoZone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, HitTest,
+    ::testing::Values(HitCase{20, 100, false, 0, 0, false}, HitCase{380, 100, false, 0, 0, false},
+                      HitCase{100, 0, false, 0, 0, false}, HitCase{100, 360, false, 0, 0, false},
+                      HitCase{19, 100, false, 0, 0, false}, HitCase{100, -1, false, 0, 0, false},
+                      HitCase{21, 85, true, 0, 2, true}, HitCase{59, 85, true, 0, 2, true},
+                      HitCase{60, 85, true, 1, 2, true}, HitCase{379, 85, true, 8, 2, true},
+                      HitCase{30, 1, true, 0, 0, true}, HitCase{30, 15, true, 0, 0, true},
+                      HitCase{30, 16, true, 0, 0, false}, HitCase{30, 39, true, 0, 0, false},
+                      HitCase{30, 40, true, 0, 1, true}, HitCase{30, 359, true, 0, 8, false}));
+
+TEST_F(BoardGeometry, CellRectFollowsTheHitAndIsNoneOffTheGrid)
+{
+    const CellRect* rect = cellRect(61, boardTop + 85);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->left, 60);
+    EXPECT_EQ(rect->top, boardTop + 80);
+    EXPECT_EQ(rect->right, 100);
+    EXPECT_EQ(rect->bottom, boardTop + 120);
+    EXPECT_EQ(cellRect(20, boardTop + 85), nullptr);
+}
+
+TEST_F(BoardGeometry, DigitsAndMemosAreDrawnInsideTheirCell)
+{
+    // Row 2, column 1: the cell spans x 60 to 100 and y boardTop + 80 to boardTop + 120.
+    const CellRect digit = digitTextRect(2, 1);
+    EXPECT_EQ(digit.left, 70);
+    EXPECT_EQ(digit.top, boardTop + 83);
+    EXPECT_EQ(digit.right, 100);
+    EXPECT_EQ(digit.bottom, boardTop + 119);
+    const CellRect memo = memoTextRect(2, 1);
+    EXPECT_EQ(memo.left, 66);
+    EXPECT_EQ(memo.top, boardTop + 83);
+    EXPECT_EQ(memo.right, 100);
+    EXPECT_EQ(memo.bottom, boardTop + 120);
+}
+
+}  // namespace
