@@ -96,7 +96,7 @@ NUMPL_WINE_DIR="$root/build/wine-dpi" NUMPL_E2E_DPI=144 NUMPL_E2E_SCREEN=1536x11
 step "packages for Windows users: installer, uninstaller and zip under Wine"
 scripts/test-packages.sh build/win32
 
-step "fuzz smoke: puzzle file reader, settings read, numpl-cli rate"
+step "fuzz smoke: puzzle file reader, settings read, numpl-cli rate, the engine against its reference"
 scripts/fuzz.sh
 
 step "generator stress check, 200 seeds, and valgrind"

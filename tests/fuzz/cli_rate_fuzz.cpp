@@ -1,5 +1,7 @@
 // numpl-cli rate on a file of arbitrary lines: the tool's own main, renamed, reads the
-// input from a file; every line it prints must be a sound rating of its puzzle.
+// input from a file; every line it prints must be a sound rating of its puzzle. A file
+// without a puzzle line is a puzzle file when the game's reader finds nine digit rows in
+// it: its one puzzle is rated.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/brute_count.h"
 #include "fuzz_check.h"
+#include "game/puzzle_file.h"
+#include "tests/brute_count.h"
 
 int numpl_cli_main(int argc, char** argv);
 
@@ -134,13 +137,33 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     std::string input(reinterpret_cast<const char*>(bytes), size);
     const InputLines split = splitInput(input);
-    const std::vector<std::string>& puzzles = split.puzzles;
+    std::vector<std::string> puzzles = split.puzzles;
+    int bad = split.bad;
     input.resize(split.keep);
 
     std::FILE* file = std::fopen(inputPath, "wb");
     FUZZ_CHECK(file != nullptr, "cannot write %s", inputPath);
     std::fwrite(input.data(), 1, input.size(), file);
     std::fclose(file);
+    if (puzzles.empty()) {
+        static PuzzleFileData data;
+        file = std::fopen(inputPath, "rb");
+        FUZZ_CHECK(file != nullptr && readPuzzleStream(file, data), "cannot read %s", inputPath);
+        std::fclose(file);
+        if (data.digitRows == 9) {
+            // Player's digits (+5) are digits of the puzzle as the game's start sees them.
+            std::string digits;
+            for (int row = 0; row < 9; ++row) {
+                for (int col = 0; col < 9; ++col) {
+                    digits += static_cast<char>('0' + std::abs(data.digits[row][col]));
+                }
+            }
+            puzzles.push_back(digits);
+            bad = 0;
+        } else if (data.digitRows > 0) {
+            bad = 1;  // one message: the file ends too soon
+        }
+    }
 
     std::fflush(stdout);
     std::fflush(stderr);
@@ -157,8 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FUZZ_CHECK(status == 0 || status == 2, "exit status %d", status);
     const std::string output = contents(STDOUT_FILENO);
     const std::string errors = contents(errorFd);
-    FUZZ_CHECK(countOf(errors, "not a puzzle") == static_cast<std::size_t>(split.bad),
-               "%d bad lines, messages:\n%s", split.bad, errors.c_str());
+    FUZZ_CHECK(countOf(errors, "not a puzzle") == static_cast<std::size_t>(bad),
+               "%d bad lines, messages:\n%s", bad, errors.c_str());
 
     // One line LEVEL SWEEP NUMS ANSCOUNT SOLUTION81 for each puzzle line, in order.
     std::istringstream lines(output);
@@ -194,7 +217,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                    "%s: solution %s, counted %s", puzzle.c_str(), solution, brute.first);
     }
     FUZZ_CHECK(index == puzzles.size(), "%zu ratings for %zu puzzles", index, puzzles.size());
-    FUZZ_CHECK(status == (split.bad > 0 ? 2 : 0), "exit status %d with %d bad lines", status,
-               split.bad);
+    FUZZ_CHECK(status == (bad > 0 ? 2 : 0), "exit status %d with %d bad lines", status, bad);
     return 0;
 }

@@ -267,6 +267,39 @@ class ZipTest(PackageTestCase):
         self.assertEqual(game.status(1), sample)
         self.assertEqual(game.close_with_yes(), 0)
 
+    def test_readme_examples_of_numpl_cli_run_on_the_shipped_files(self):
+        tmp = tempfile.mkdtemp(prefix="numpl-zip-")
+        self.addCleanup(shutil.rmtree, tmp, True)
+        with zipfile.ZipFile(self.zip) as z:
+            z.extractall(tmp)
+        folder = os.path.join(tmp, NAME)
+        text = read_bytes(os.path.join(folder, "readme.txt")).decode("cp932")
+        examples = re.findall(r"^ +(numpl-cli (?:rate|generate) .*?)\r?$", text, re.M)
+        self.assertTrue(any(e.startswith("numpl-cli rate ") for e in examples), examples)
+        # The rate example's form on the first puzzle of each Level of the book too.
+        book = sorted(n for n in os.listdir(os.path.join(folder, "puzzles")) if n.endswith("-01.csv")) \
+            if os.path.isdir(os.path.join(folder, "puzzles")) else []
+        examples += ["numpl-cli rate puzzles\\" + name for name in book]
+        for example in examples:
+            args = example.split()[1:]
+            # As typed in the program's folder.
+            done = subprocess.run(["wine", os.path.join(folder, "numpl-cli.exe")] + args, env=self.env, cwd=folder,
+                                  stdin=subprocess.DEVNULL, capture_output=True, timeout=300)
+            out = done.stdout.decode("cp932").replace("\r\n", "\n")
+            self.assertEqual(done.returncode, 0, "%s: %s" % (example, done.stderr.decode("cp932", "replace")))
+            if args[0] == "rate":
+                # LEVEL SWEEP NUMS ANSCOUNT SOLUTION81, of the Level of the file's name.
+                m = re.match(r"^(\d+) \d+ \d+ 1 [1-9]{81}\n$", out)
+                self.assertIsNotNone(m, "%s: %r" % (example, out))
+                self.assertEqual(int(m.group(1)), int(re.search(r"L(\d\d)-\d\d\.csv$", args[1]).group(1)), example)
+            else:
+                count = int(args[args.index("--count") + 1]) if "--count" in args else 1
+                level = args[args.index("--level") + 1] if "--level" in args else r"\d+"
+                lines = out.splitlines()
+                self.assertEqual(len(lines), count, "%s: %r" % (example, out))
+                for line in lines:
+                    self.assertRegex(line, r"^[0-9]{81} %s 1$" % level, example)
+
 
 class VersionInfoTest(PackageTestCase):
 

@@ -41,6 +41,8 @@ const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
                       "rate      reads puzzles from FILE or standard input, one a line: 81 characters,\n"
                       "          '1' to '9' a digit, '0' or '.' an empty cell; blank lines and lines\n"
                       "          starting with '#' are skipped, characters after the 81st are ignored.\n"
+                      "          Input without such a line is read as a puzzle file of the game, as\n"
+                      "          Load reads it (nine digit rows, memo rows, other lines skipped).\n"
                       "          Prints for each: LEVEL SWEEP NUMS ANSCOUNT SOLUTION81\n"
                       "generate  makes N puzzles (default 1) as the game's New command does, R being the\n"
                       "          ReduceNumber setting (default 45); --debug lifts its limit of 44 as the\n"
@@ -183,6 +185,75 @@ bool parsePuzzleLine(const std::string& line, const Grid& grid, std::string& err
     return true;
 }
 
+// The lines of rate's input and the batch of puzzles being rated.
+struct RateInput {
+    // Puzzles are rated a batch at a time, so that a long input streams.
+    static constexpr std::size_t kBatch = 64;
+
+    const char* name;
+    OwnedGrid puzzle;
+    std::vector<RateItem> batch;
+    bool bad = false;
+
+    explicit RateInput(const char* fileName) : name(fileName) {}
+
+    void takeDigits(const std::string& digits)
+    {
+        RateItem item;
+        item.digits = digits;
+        add(item);
+    }
+    void takeError(long lineNumber, const std::string& why)
+    {
+        char head[64];
+        std::snprintf(head, sizeof head, ":%ld: ", lineNumber);
+        RateItem item;
+        item.error = std::string("numpl-cli: ") + name + head + why + "\n";
+        bad = true;
+        add(item);
+    }
+    // One line of puzzle lines.
+    void takeLine(const std::string& line, long lineNumber)
+    {
+        std::string error;
+        if (isBlank(line) || line[0] == '#')
+            return;
+        if (parsePuzzleLine(line, puzzle.grid, error))
+            takeDigits(gridDigits(puzzle.grid));
+        else
+            takeError(lineNumber, "not a puzzle: line " + error);
+    }
+    void add(const RateItem& item)
+    {
+        batch.push_back(item);
+        if (batch.size() == kBatch)
+            printBatch(batch);
+    }
+};
+
+bool isPuzzleLine(const std::string& line)
+{
+    if (isBlank(line) || line[0] == '#' || line.size() < 81)
+        return false;
+    for (int i = 0; i < 81; ++i)
+        if ((line[i] < '0' || line[i] > '9') && line[i] != '.')
+            return false;
+    return true;
+}
+
+// Standard input read as Load reads a file: in pieces of at most the reader's line size
+// less one, as fgets gives them.
+void readPuzzleLines(const std::vector<std::string>& lines, PuzzleFileData& data)
+{
+    std::memset(&data, 0, sizeof data);
+    for (const std::string& line : lines) {
+        for (std::size_t at = 0; at < line.size() && !data.complete(); at += kFileLineSize - 1)
+            data.takeLine(line.substr(at, kFileLineSize - 1).c_str());
+        if (data.complete())
+            return;
+    }
+}
+
 int rateCommand(int argc, char** argv)
 {
     if (argc > 3) {
@@ -192,7 +263,8 @@ int rateCommand(int argc, char** argv)
     std::ifstream file;
     std::istream* in = &std::cin;
     const char* name = "<stdin>";
-    if (argc == 3 && std::strcmp(argv[2], "-") != 0) {
+    const bool named = argc == 3 && std::strcmp(argv[2], "-") != 0;
+    if (named) {
         name = argv[2];
         file.open(name, std::ios::binary);
         if (!file) {
@@ -201,33 +273,54 @@ int rateCommand(int argc, char** argv)
         }
         in = &file;
     }
-    // Puzzles are rated a batch at a time, so that a long input streams.
-    constexpr std::size_t kBatch = 64;
-    OwnedGrid puzzle;
-    std::vector<RateItem> batch;
+    RateInput input(name);
+    // Until a puzzle line comes the input may be a puzzle file, which may open with any
+    // lines (a title, say): they are kept, and taken as puzzle lines once one comes.
+    std::vector<std::string> held;
+    bool puzzleLines = false;
     std::string line;
-    std::string error;
     long lineNumber = 0;
-    bool bad = false;
     while (std::getline(*in, line)) {
         ++lineNumber;
-        if (isBlank(line) || line[0] == '#')
-            continue;
-        RateItem item;
-        if (!parsePuzzleLine(line, puzzle.grid, error)) {
-            char head[64];
-            std::snprintf(head, sizeof head, ":%ld: not a puzzle: line ", lineNumber);
-            item.error = std::string("numpl-cli: ") + name + head + error + "\n";
-            bad = true;
-        } else {
-            item.digits = gridDigits(puzzle.grid);
+        if (!puzzleLines) {
+            if (!isPuzzleLine(line)) {
+                held.push_back(line);
+                continue;
+            }
+            puzzleLines = true;
+            for (std::size_t k = 0; k < held.size(); ++k)
+                input.takeLine(held[k], static_cast<long>(k) + 1);
+            held.clear();
         }
-        batch.push_back(item);
-        if (batch.size() == kBatch)
-            printBatch(batch);
+        input.takeLine(line, lineNumber);
     }
-    printBatch(batch);
-    return bad ? kExitUsage : 0;
+    if (!puzzleLines) {
+        // No puzzle line at all: a puzzle file when Load would find its nine digit rows.
+        static PuzzleFileData data;
+        bool read = false;
+        if (named) {
+            std::FILE* stream = std::fopen(name, "rb");
+            read = stream != nullptr && readPuzzleStream(stream, data);
+            if (stream != nullptr)
+                std::fclose(stream);
+        } else {
+            readPuzzleLines(held, data);
+            read = true;
+        }
+        if (read && data.digitRows == 9) {
+            applyDigitRows(data, input.puzzle.grid);
+            input.takeDigits(gridDigits(input.puzzle.grid));
+        } else if (read && data.digitRows > 0) {
+            input.takeError(lineNumber, "not a puzzle: the file ends after " +
+                                            std::to_string(data.digitRows) +
+                                            " digit rows, a puzzle file needs 9");
+        } else {
+            for (std::size_t k = 0; k < held.size(); ++k)
+                input.takeLine(held[k], static_cast<long>(k) + 1);
+        }
+    }
+    printBatch(input.batch);
+    return input.bad ? kExitUsage : 0;
 }
 
 bool parseNumber(const char* text, long long lo, long long hi, long long& value)
