@@ -40,7 +40,12 @@ struct LevelSearch {
     // next puzzle found owes nothing to this one. Every puzzle it makes has exactly one
     // solution.
     bool step(std::int8_t puzzle[81]);
-    void restart() { poolCount = 0; copiesLeft = 0; stepsSinceStart = 0; }
+    void restart()
+    {
+        poolCount = 0;
+        copiesLeft = 0;
+        stepsSinceStart = 0;
+    }
 
     void nextCandidate();
     void makeFresh(SearchPuzzle& puzzle);
