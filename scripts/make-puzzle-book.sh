@@ -1,5 +1,5 @@
 #!/bin/sh
-# Makes the puzzle book in puzzles/: five puzzles of each Level 1 to 8, made by numpl-cli
+# Makes the puzzle book in puzzles/: five puzzles of each Level 1 to 10, made by numpl-cli
 # generate --level with fixed seeds, then checks every file with the book test (one
 # solution by a brute-force count, the Level of its name, the writer's bytes).
 # The seeds give these puzzles with the C library of Linux; rand() of another gives others.
@@ -17,7 +17,7 @@ fi
 cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/native -j "$jobs" --target numpl-cli game_tests >/dev/null
 mkdir -p "$book"
-for level in 1 2 3 4 5 6 7 8; do
+for level in 1 2 3 4 5 6 7 8 9 10; do
     build/native/numpl-cli generate --level "$level" --count 5 --seed "$level" --files "$book"
 done
 ctest --test-dir build/native -R '^PuzzleBook\.' --output-on-failure

@@ -1,11 +1,13 @@
-// The puzzle book of puzzles/: every file holds givens alone, in the writer's exact bytes,
-// with exactly one solution by a count apart from the engine and the engine's Level in its
-// name.
+// The puzzle book of puzzles/: five puzzles of each Level 1 to 10, every file holding
+// givens alone, in the writer's exact bytes, with exactly one solution by a count apart
+// from the engine and the engine's Level in its name.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -20,16 +22,16 @@ namespace fs = std::filesystem;
 
 TEST(PuzzleBook, EveryFileIsAPuzzleOfTheLevelInItsName)
 {
-    bool any = false;
+    std::set<std::pair<int, int>> found;
     for (const fs::directory_entry& entry : fs::directory_iterator(NUMPL_PUZZLE_BOOK)) {
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
-        any = true;
         // Named as the tool names them: the name made again from its two numbers.
         int level = 0;
         int number = 0;
         ASSERT_EQ(std::sscanf(name.c_str(), "L%d-%d", &level, &number), 2);
         ASSERT_EQ(name, puzzleFileName(level, number));
+        found.insert({level, number});
 
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -56,7 +58,11 @@ TEST(PuzzleBook, EveryFileIsAPuzzleOfTheLevelInItsName)
         rater.rate();
         EXPECT_EQ(rater.level, level);
     }
-    EXPECT_TRUE(any) << "no puzzle files in " << NUMPL_PUZZLE_BOOK;
+    std::set<std::pair<int, int>> book;
+    for (int level = 1; level <= 10; ++level)
+        for (int number = 1; number <= 5; ++number)
+            book.insert({level, number});
+    EXPECT_EQ(found, book) << "the files of " << NUMPL_PUZZLE_BOOK;
 }
 
 }  // namespace
