@@ -2,7 +2,6 @@
 #include "solver/solver.h"
 
 namespace {
-constexpr std::int16_t kMaxDepth = 89;
 constexpr int kMaxSweeps = 9;
 constexpr int kMaxFruitless = 2;
 
@@ -34,6 +33,13 @@ struct SweepWatch {
         return same || deadCell || (newDigits && s.clash);
     }
 };
+// The Level of a puzzle whose rating search still had to guess at this depth: 4 and up,
+// one more for every two depths.
+constexpr Level guessingLevel(std::int16_t depth)
+{
+    return static_cast<Level>(depth / 2 + 4);
+}
+
 }  // namespace
 
 std::int16_t WorkState::logicSweep()
@@ -99,16 +105,6 @@ bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtCon
     return false;
 }
 
-std::int16_t Solver::logicSweep(const Grid& grid)
-{
-    return onState(grid, [](WorkState& s) { return s.logicSweep(); });
-}
-
-bool Solver::runLogic()
-{
-    return onState(work, [this](WorkState& s) { return s.runLogic(level, solvedSweep); });
-}
-
 bool Solver::rate()
 {
     state.load(work);
@@ -130,9 +126,8 @@ bool Solver::rateFrom()
         return false;
     const int cell = state.chooseBranchCell();
     const DigitSet cands = state.cand[cell];
-    const Level guessed = static_cast<Level>(depth / 2 + 4);
-    if (level < guessed)
-        level = guessed;
+    if (level < guessingLevel(depth))
+        level = guessingLevel(depth);
     // No branch places a digit in a cell filled before it: the branch cell is empty, a
     // filled cell's set is empty after a logic pass, and the full sets recomputeCandidates
     // gives filled cells are emptied by the first naked singles, before anything places.

@@ -17,10 +17,6 @@
 #include "solver/fast_count.h"
 #include "solver/solver.h"
 
-namespace {
-constexpr std::int16_t kMaxDepth = 89;
-}
-
 bool Solver::countSolutions()
 {
     state.load(work);
@@ -82,7 +78,7 @@ DigitSet triedDigit(const WorkState& s, int cell, DigitSet digit, bool first)
         static_cast<DigitSet>(kAllDigits & ~(s.units[kRows][cellUnits.of[kRows][cell]] |
                                              s.units[kColumns][cellUnits.of[kColumns][cell]] |
                                              s.units[kBoxes][cellUnits.of[kBoxes][cell]]));
-    return recomputed != 0 && (recomputed & (recomputed - 1)) == 0 ? recomputed : digit;
+    return singleBit(recomputed) ? recomputed : digit;
 }
 
 }  // namespace
@@ -109,7 +105,7 @@ bool Solver::firstSolution(std::int8_t digits[81])
         const DigitSet cands = state.cand[cell];
         if (state.bit[cell] != 0)
             return false;  // a full grid: it has one solution or none
-        const DigitSet lowest = static_cast<DigitSet>(cands & -cands);
+        const DigitSet lowest = static_cast<DigitSet>(lowestBit(cands));
         int descend = 0;
         for (std::int16_t d = 1; d <= 9 && descend == 0; ++d) {
             const DigitSet b = static_cast<DigitSet>(1u << (d - 1));

@@ -22,6 +22,9 @@ struct PlacementStack {
 
 class Solver {
   public:
+    // A search call nested deeper than this gives up; a 9x9 grid never gets that deep.
+    static constexpr std::int16_t kMaxDepth = 89;
+
     std::int16_t depth;
     Level level;
     std::int16_t solvedSweep;
