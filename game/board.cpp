@@ -7,7 +7,7 @@
 #include "game/settings.h"
 #include "generator/generator.h"
 #include "resources/resource.h"
-#include "solver/solver.h"
+#include "solver/puzzle_start.h"
 
 Board* board = nullptr;
 GameMode gameMode = Edit;
@@ -15,7 +15,7 @@ std::int32_t currentLevel = 0;
 std::uint8_t debugMode = 0;
 std::uint8_t showingAnswer = 0;
 std::uint8_t boardTouched = 0;
-Solver* answerSolver = nullptr;
+PuzzleStart* lastStart = nullptr;
 std::uint32_t boardChanges = 0;
 
 std::int32_t boardTop = 10;
@@ -184,56 +184,18 @@ void setMode(std::int32_t mode)
     printStatus(0, "%s", modeText(gameMode));
 }
 
-namespace {
-
-// The rating of a start. One refused because the grid has no solution or several need not
-// rate at once: until the next start that gets past the digit count, its Level is read
-// only by the Save command's proposed file name (the Mode text and Solve read it in Game
-// mode, which only a later start reaches). So such a start keeps the digits it looked at,
-// and the Save command rates them when it first needs the Level.
-struct StartRating {
-    bool pending;
-    std::int16_t digits[81];
-
-    void rateNow(const Grid& grid, std::int16_t& solvedSweep, std::int16_t& nums)
-    {
-        pending = false;
-        Solver* rating = new Solver(grid);
-        rating->rate();
-        currentLevel = rating->level;
-        solvedSweep = rating->solvedSweep;
-        nums = rating->Nums;
-        delete rating;
-    }
-
-    void defer(const Grid& grid)
-    {
-        pending = true;
-        for (int i = 0; i < 81; ++i)
-            digits[i] = grid[i].digit();
-    }
-
-    void settle()
-    {
-        if (!pending)
-            return;
-        showWaitCursor(true);
-        OwnedGrid grid;
-        for (int i = 0; i < 81; ++i)
-            grid.grid[i].setGiven(digits[i]);
-        std::int16_t solvedSweep = 0;
-        std::int16_t nums = 0;
-        rateNow(grid.grid, solvedSweep, nums);
-        showWaitCursor(false);
-    }
-};
-StartRating startRating = {false, {}};
-
-}  // namespace
-
 std::int32_t levelOfLastStart()
 {
-    startRating.settle();
+    // A start refused because the grid has no solution or several does not rate at once:
+    // until the next start that gets past the digit count, its Level is read only by the
+    // Save command's proposed file name (the Mode text and Solve read it in Game mode,
+    // which only a later start reaches), so it is rated when that first needs it.
+    if (lastStart != nullptr && !lastStart->rated) {
+        showWaitCursor(true);
+        lastStart->rate();
+        currentLevel = lastStart->level;
+        showWaitCursor(false);
+    }
     return currentLevel;
 }
 
@@ -248,26 +210,21 @@ bool startGame(const Grid& grid)
         return false;
     }
 
-    delete answerSolver;
-    answerSolver = new Solver(grid);
-    answerSolver->firstOfSeveral = false;  // the answer is read only when there is one
-    answerSolver->countSolutions();
-    std::int32_t count = answerSolver->ansCount;
+    delete lastStart;
+    lastStart = new PuzzleStart(startPuzzle(grid));
+    std::int32_t count = lastStart->count;
 
     if (count == 1) {
-        std::int16_t solvedSweep = 0;
-        std::int16_t nums = 0;
-        startRating.rateNow(grid, solvedSweep, nums);
+        currentLevel = lastStart->level;
         setMode(Game);
-        copyGrid(board->answer, answerSolver->solution);
+        lastStart->copySolution(board->answer);
         printStatus(2, "Level%dの問題です", static_cast<int>(currentLevel));
         if (debugMode) {
             printStatus(2, "Level:%d-%d, Nums=%d", static_cast<int>(currentLevel),
-                        static_cast<int>(solvedSweep), static_cast<int>(nums));
+                        static_cast<int>(lastStart->solvedSweep), static_cast<int>(lastStart->nums));
         }
         return true;
     }
-    startRating.defer(grid);
     setMode(Edit);
     if (debugMode)
         printStatus(2, "ansCount=%d", static_cast<int>(count));
@@ -279,12 +236,8 @@ bool startGame(const Grid& grid)
 
 void newGame()
 {
-    Generator* generator = new Generator();
     std::int32_t value = settingsFile != nullptr ? settingsFile->readInt("game", "ReduceNumber") : -1;
-    generator->dig(digCount(value, debugMode != 0));
-    for (int i = 0; i < 81; ++i)
-        board->puzzle[i].setGiven(generator->cells[i].digit());
-    delete generator;
+    newPuzzle(value, debugMode != 0, board->puzzle);
     bool started = startGame(board->puzzle);
     printStatus(1, started ? "New game" : "Failed");
 }

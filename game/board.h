@@ -7,7 +7,7 @@
 #include "model/cell.h"
 #include "model/grid.h"
 
-class Solver;
+struct PuzzleStart;
 
 using GameMode = std::int32_t;
 constexpr GameMode Game = 1;
@@ -86,7 +86,8 @@ extern std::int32_t currentLevel;
 extern std::uint8_t debugMode;
 extern std::uint8_t showingAnswer;
 extern std::uint8_t boardTouched;
-extern Solver* answerSolver;
+// The count of the last start that got past the digit count, and its rating once made.
+extern PuzzleStart* lastStart;
 // Counts the starts and the Clears. A command that waits for a notice's nested loop
 // compares it before and after, to tell whether the board still holds its game.
 extern std::uint32_t boardChanges;

@@ -63,18 +63,33 @@ inline int countBits(std::uint32_t bits)
     return bits < 512 ? kNineBitCounts.of[bits] : bitCount(static_cast<std::int32_t>(bits));
 }
 
+// The smallest digit of each digit set, 0 for the empty set: digitOf, looked up without a
+// branch.
+struct LowestDigits {
+    std::int8_t of[512];
+    constexpr LowestDigits() : of()
+    {
+        for (int s = 1; s < 512; ++s) {
+            int d = 1;
+            while (!(s & (1 << (d - 1))))
+                ++d;
+            of[s] = static_cast<std::int8_t>(d);
+        }
+    }
+};
+constexpr LowestDigits kLowestDigits;
+
+inline std::int8_t lowestDigit(DigitSet set)
+{
+    return kLowestDigits.of[set & kAllDigits];
+}
+
 // A set of cells as bits, cell i at bit i % 64 of word i / 64.
 struct CellMask {
     std::uint64_t words[2];
 
-    void add(int cell)
-    {
-        words[cell / 64] |= std::uint64_t(1) << (cell % 64);
-    }
-    bool empty() const
-    {
-        return (words[0] | words[1]) == 0;
-    }
+    void add(int cell) { words[cell / 64] |= std::uint64_t(1) << (cell % 64); }
+    bool empty() const { return (words[0] | words[1]) == 0; }
 };
 
 // Calls visit with each cell of the set, in grid order.

@@ -312,7 +312,8 @@ struct Counter {
             if (found == 0 && first != nullptr)
                 for (int d = 0; d < 9; ++d)
                     for (int b = 0; b < 3; ++b)
-                        eachBit(s.cells[d][b], [&](int k) { first[27 * b + k] = static_cast<std::int8_t>(d + 1); });
+                        eachBit(s.cells[d][b],
+                                [&](int k) { first[27 * b + k] = static_cast<std::int8_t>(d + 1); });
             ++found;
             return;
         }

@@ -52,8 +52,8 @@ inline unsigned takeFromUnit(DigitSet* cand, const DigitSet* bit, const std::uin
 #ifdef NUMPL_SSE2_LANES
     // The first eight sets without a branch, then the few cells that changed.
     const __m128i zero = _mm_setzero_si128();
-    const __m128i gone =
-        _mm_and_si128(_mm_and_si128(gatherEight(cand, unit), eightOf(placed)), _mm_cmpeq_epi16(gatherEight(bit, unit), zero));
+    const __m128i gone = _mm_and_si128(_mm_and_si128(gatherEight(cand, unit), eightOf(placed)),
+                                       _mm_cmpeq_epi16(gatherEight(bit, unit), zero));
     changed = ~laneBits(_mm_cmpeq_epi16(gone, zero)) & 0xFF;
     eachBit(changed, [&](int p) { cand[unit[p]] = static_cast<DigitSet>(cand[unit[p]] & ~placed); });
     k = 8;
@@ -90,8 +90,10 @@ inline void freeCandidates(DigitSet* cand, const DigitSet* bit, const DigitSet u
                                     static_cast<short>(box[boxOf[6]]), static_cast<short>(box[boxOf[7]])));
         for (int r = band * 3; r < band * 3 + 3; ++r) {
             const __m128i taken = _mm_or_si128(boxes, eightOf(units[kRows][r]));
-            const __m128i empty = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + r * 9)), zero);
-            const __m128i sets = _mm_or_si128(_mm_andnot_si128(empty, all), _mm_and_si128(empty, _mm_andnot_si128(taken, all)));
+            const __m128i empty =
+                _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + r * 9)), zero);
+            const __m128i sets = _mm_or_si128(_mm_andnot_si128(empty, all),
+                                              _mm_and_si128(empty, _mm_andnot_si128(taken, all)));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(cand + r * 9), sets);
         }
     }
@@ -102,9 +104,9 @@ inline void freeCandidates(DigitSet* cand, const DigitSet* bit, const DigitSet u
         if (bit[i] != 0) {
             cand[i] = kAllDigits;
         } else {
-            const DigitSet taken = static_cast<DigitSet>(units[kRows][unitOf[kRows][i]] |
-                                                         units[kColumns][unitOf[kColumns][i]] |
-                                                         units[kBoxes][unitOf[kBoxes][i]]);
+            const DigitSet taken =
+                static_cast<DigitSet>(units[kRows][unitOf[kRows][i]] | units[kColumns][unitOf[kColumns][i]] |
+                                      units[kBoxes][unitOf[kBoxes][i]]);
             cand[i] = static_cast<DigitSet>(kAllDigits & ~taken);
         }
     }
@@ -123,8 +125,8 @@ struct UnitReading {
     DigitSet more;
 };
 
-inline void readUnit(UnitReading& r, const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit, int from,
-                     int to)
+inline void readUnit(UnitReading& r, const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit,
+                     int from, int to)
 {
 #ifdef NUMPL_SSE2_LANES
     // The first eight cells side by side, the ninth on its own.
@@ -139,8 +141,9 @@ inline void readUnit(UnitReading& r, const DigitSet* cand, const DigitSet* bit, 
     const int last = unit[8];
     const int lastSize = countBits(cand[last]);
     for (int size = from; size <= to; ++size)
-        r.positions[size] = static_cast<std::uint16_t>(laneBits(_mm_cmpeq_epi16(n, eightOf(static_cast<DigitSet>(size)))) |
-                                                       (static_cast<unsigned>(lastSize == size) << 8));
+        r.positions[size] =
+            static_cast<std::uint16_t>(laneBits(_mm_cmpeq_epi16(n, eightOf(static_cast<DigitSet>(size)))) |
+                                       (static_cast<unsigned>(lastSize == size) << 8));
     // Seen once and seen more combine in any order.
     __m128i once = _mm_and_si128(_mm_and_si128(c, _mm_cmpeq_epi16(b, zero)), eightOf(kAllDigits));
     __m128i more = zero;
@@ -170,7 +173,8 @@ inline void readUnit(UnitReading& r, const DigitSet* cand, const DigitSet* bit, 
     same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(c, 0x93)));
     same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(r1, 0x93)));
     const unsigned lastMatches = laneBits(_mm_cmpeq_epi16(c, eightOf(cand[last])));
-    r.paired = static_cast<std::uint16_t>(laneBits(same) | lastMatches | (static_cast<unsigned>(lastMatches != 0) << 8));
+    r.paired = static_cast<std::uint16_t>(laneBits(same) | lastMatches |
+                                          (static_cast<unsigned>(lastMatches != 0) << 8));
 #else
     // Every size, and every cell counted as paired: the caller then skips no size.
     (void)from;

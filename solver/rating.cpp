@@ -42,12 +42,6 @@ constexpr Level guessingLevel(std::int16_t depth)
 
 }  // namespace
 
-std::int16_t WorkState::logicSweep()
-{
-    bool contradicted = false;
-    return logicSweep(false, contradicted);
-}
-
 // Neither a digit twice in a unit nor an empty cell without candidates goes away before
 // the next undo (see SweepWatch), so a sweep that meets one can stop there when the grid
 // is to be thrown away.
@@ -107,11 +101,10 @@ bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtCon
 
 bool Solver::rate()
 {
-    state.load(work);
+    state.prepare();
     const bool solved = rateFrom();
-    storeState(work);
     if (solved)
-        copyGrid(solution, work);
+        state.readDigits(solution);
     return solved;
 }
 

@@ -19,13 +19,18 @@
 
 bool Solver::countSolutions()
 {
-    state.load(work);
     std::int8_t digits[81];
     ansCount = countUpTo(state.bit, 2, digits);
-    if (ansCount == 2 && (!firstOfSeveral || !firstSolution(digits)))
-        return false;
+    if (ansCount == 2) {
+        if (!firstOfSeveral)
+            return false;
+        state.prepare();
+        if (!firstSolution(digits))
+            return false;
+    }
     if (ansCount > 0)
-        copySolution(solution, digits);
+        for (int i = 0; i < 81; ++i)
+            solution[i] = digits[i];
     return ansCount == 1;
 }
 
@@ -34,11 +39,14 @@ bool Solver::solveFirst(const Grid& destination)
     // The search itself: on the grids it gets (three seed boxes, or a puzzle with one
     // solution) it meets few dead branches, fewer than the counts it would take to skip
     // them.
-    state.load(work);
+    state.prepare();
     const bool solved = solveFrom();
-    storeState(work);
-    if (solved)
-        copyGrid(destination, work);
+    if (solved) {
+        // The puzzle's digits as givens, those that the search found not.
+        std::int8_t digits[81];
+        state.readDigits(digits);
+        copyDigits(destination, digits, state.given);
+    }
     return solved;
 }
 
@@ -96,7 +104,7 @@ void Solver::branchTo(int cell, std::int16_t digit, bool first)
     state.runLogic(ignoredLevel, ignoredSweep);
 }
 
-// From the state that construction left, the first solution in the search order; the
+// From the state that prepare left, the first solution in the search order; the
 // grid has at least two.
 bool Solver::firstSolution(std::int8_t digits[81])
 {
@@ -124,18 +132,5 @@ bool Solver::firstSolution(std::int8_t digits[81])
         if (descend == 0)
             return false;  // not reached: this branch holds two solutions or more
         branchTo(cell, static_cast<std::int16_t>(descend), (1u << (descend - 1)) == lowest);
-    }
-}
-
-void Solver::copySolution(const Grid& destination, const std::int8_t digits[81]) const
-{
-    // The digits of the source are givens, those that the search found are not.
-    for (int i = 0; i < 81; ++i) {
-        Cell& d = *destination.cells[i];
-        d.clear();
-        if (state.given[i])
-            d.setGiven(digits[i]);
-        else
-            d.setValue(digits[i]);
     }
 }

@@ -31,7 +31,8 @@ std::int16_t WorkState::nakedSingles()
         place(i, digitOf(static_cast<std::int16_t>(cand[i])));
         ++count;
     });
-    const CellMask emptied = {{filledWithSet.words[0] | single.words[0], filledWithSet.words[1] | single.words[1]}};
+    const CellMask emptied = {
+        {filledWithSet.words[0] | single.words[0], filledWithSet.words[1] | single.words[1]}};
     eachCell(emptied, [&](int i) {
         cand[i] = 0;
         touch(i);
@@ -80,16 +81,6 @@ bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned
     return changed;
 }
 
-void WorkState::nakedSubsets(UnitKind kind, std::int16_t size)
-{
-    for (int u = 0; u < 9; ++u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        UnitReading sizes;
-        readUnit(sizes, cand, bit, unit, size, size);
-        subsetRuns(unit, size, sizes.positions[size]);
-    }
-}
-
 int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t unit)
 {
     const std::uint8_t* cells = unitIndexes.unit[kind][unit];
@@ -105,26 +96,6 @@ int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t 
     return -1;
 }
 
-// The hidden single of one unit, placed; false when the unit yields none.
-bool WorkState::hiddenSingleIn(UnitKind kind, std::int16_t u)
-{
-    const std::uint8_t* unit = unitIndexes.unit[kind][u];
-    // The tally over the unit's empty cells, of which only the last answer counts: it is
-    // kept here and answers once.
-    UniqueTally tally = {0, 0};
-    bool anyEmpty = false;
-    for (int k = 0; k < 9; ++k) {
-        const int i = unit[k];
-        if (bit[i] == 0) {
-            tally.count(static_cast<std::int16_t>(cand[i]));
-            anyEmpty = true;
-        }
-    }
-    if (!anyEmpty)
-        return false;
-    return placeHiddenSingle(kind, u, tally.answer());
-}
-
 // Places the digit that the unit's tally found, if any.
 bool WorkState::placeHiddenSingle(UnitKind kind, std::int16_t u, std::int16_t found)
 {
@@ -135,14 +106,6 @@ bool WorkState::placeHiddenSingle(UnitKind kind, std::int16_t u, std::int16_t fo
         return false;
     place(cell, found);
     return true;
-}
-
-std::int16_t WorkState::hiddenSingles(UnitKind kind)
-{
-    std::int16_t count = 0;
-    for (std::int16_t u = 0; u < 9; ++u)
-        count = static_cast<std::int16_t>(count + hiddenSingleIn(kind, u));
-    return count;
 }
 
 std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)

@@ -22,54 +22,52 @@ constexpr std::uint16_t kAllUnits = 511;
 
 const CellUnits cellUnits = makeCellUnits();
 
-void WorkState::load(const Grid& grid)
+void WorkState::setDigits(const DigitSet digits[81])
 {
+    std::int32_t count = 0;
     for (int i = 0; i < 81; ++i) {
-        const Cell& cell = *grid.cells[i];
-        cand[i] = cell.candidates_;
-        bit[i] = cell.valueBit;
-        given[i] = cell.given;
+        bit[i] = digits[i];
+        given[i] = digits[i] != 0;
+        count += digits[i] != 0;
     }
     for (int i = 81; i < kPaddedCells; ++i) {
         cand[i] = 0;
         bit[i] = 0;
     }
+    filled = count;
     trailSize = 0;
-    refreshUnits();
     changes = 0;
-    touchAll();
-}
-
-void WorkState::store(const Grid& grid) const
-{
-    for (int i = 0; i < 81; ++i) {
-        Cell& cell = *grid.cells[i];
-        cell.candidates_ = cand[i];
-        cell.valueBit = bit[i];
-        cell.given = given[i];
-    }
 }
 
 void WorkState::refreshUnits()
 {
-    for (auto& kind : units)
-        for (DigitSet& u : kind)
-            u = 0;
-    filled = 0;
-    clash = false;
-    for (std::uint16_t& u : uneliminated)
-        u = kAllUnits;
-    for (int i = 0; i < 81; ++i) {
-        const DigitSet b = bit[i];
-        if (b == 0)
-            continue;
-        ++filled;
-        for (int kind = 0; kind < 3; ++kind) {
-            DigitSet& u = units[kind][cellUnits.of[kind][i]];
-            clash = clash || (u & b) != 0;
-            u = static_cast<DigitSet>(u | b);
+    // Unit by unit, without a branch: an empty cell adds nothing.
+    DigitSet twice = 0;
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int u = 0; u < 9; ++u) {
+            const std::uint8_t* unit = unitIndexes.unit[kind][u];
+            DigitSet seen = 0;
+            for (int k = 0; k < 9; ++k) {
+                const DigitSet b = bit[unit[k]];
+                twice = static_cast<DigitSet>(twice | (seen & b));
+                seen = static_cast<DigitSet>(seen | b);
+            }
+            units[kind][u] = seen;
         }
     }
+    std::int32_t count = 0;
+    for (int i = 0; i < 81; ++i)
+        count += bit[i] != 0;
+    filled = count;
+    clash = twice != 0;
+    for (std::uint16_t& u : uneliminated)
+        u = kAllUnits;
+}
+
+void WorkState::readDigits(std::int8_t digits[81]) const
+{
+    for (int i = 0; i < 81; ++i)
+        digits[i] = lowestDigit(bit[i]);
 }
 
 bool WorkState::place(int cell, std::int16_t digit)

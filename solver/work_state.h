@@ -1,7 +1,7 @@
 // The working state of a Solver's job, on flat arrays: candidate sets, digits as bits,
 // given flags, the digits placed in every unit kept up to date, what changed since each
 // technique last looked, and the placement trail as cell indexes. The techniques, sweeps
-// and searches run here; the Solver's cells are loaded and stored only at the ends of a job.
+// and searches run here.
 #pragma once
 
 #include <cstdint>
@@ -69,12 +69,24 @@ struct WorkState {
 
     // The state itself (work_state.cpp).
 
-    // Digits, given flags and candidate sets of the grid as they are; an empty trail.
-    void load(const Grid& grid);
-    // Digits, given flags and candidate sets back into the grid.
-    void store(const Grid& grid) const;
+    // The digits (as bits, 0 for an empty cell), each of them a given; an empty trail. The
+    // unit digits and the candidate sets follow with prepare.
+    void setDigits(const DigitSet digits[81]);
+    // The unit digits and the candidate sets from the digits: the state a job starts from.
+    void prepare()
+    {
+        refreshUnits();
+        recomputeCandidates();
+    }
+    void load(const DigitSet digits[81])
+    {
+        setDigits(digits);
+        prepare();
+    }
     // The unit digits, the count of filled cells and the clash flag from the digits.
     void refreshUnits();
+    // The digits of the cells, 1 to 9 or 0 for an empty cell.
+    void readDigits(std::int8_t digits[81]) const;
 
     bool place(int cell, std::int16_t digit);
     void undoTo(std::uint32_t mark);
@@ -94,10 +106,7 @@ struct WorkState {
     void eliminatePlaced(UnitKind kind);
     int chooseBranchCell() const;  // cell index
     bool hasDeadCell() const;      // an empty cell without candidates
-    bool isSolved() const
-    {
-        return filled == 81 && !clash;
-    }
+    bool isSolved() const { return filled == 81 && !clash; }
     std::int32_t isConsistent() const;  // 0 consistent, -1 not
 
     // Every change of a digit or a candidate set goes through touch or touchAll.
@@ -125,9 +134,6 @@ struct WorkState {
 
     std::int16_t nakedSingles();
     bool subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions);
-    void nakedSubsets(UnitKind kind, std::int16_t size);
-    std::int16_t hiddenSingles(UnitKind kind);
-    bool hiddenSingleIn(UnitKind kind, std::int16_t unit);
     bool placeHiddenSingle(UnitKind kind, std::int16_t unit, std::int16_t digit);
     std::int16_t subsetsAndHiddenSingles(UnitKind kind);
     int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
@@ -137,7 +143,6 @@ struct WorkState {
 
     // The logic sweeps (rating.cpp).
 
-    std::int16_t logicSweep();
     std::int16_t logicSweep(bool stopAtContradiction, bool& contradicted);
     // A logic pass; writes level and solvedSweep as the rating needs them. With
     // stopAtContradiction it gives up as soon as a unit holds a digit twice or an empty

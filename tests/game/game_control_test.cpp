@@ -99,7 +99,8 @@ TEST_P(RefusedStartTest, StaysInEditModeWithTheGridUnchanged)
     EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);
     EXPECT_EQ(countFilled(board->puzzle), filledBefore);
     if (c.rated) {
-        EXPECT_NE(answerSolver, nullptr);
+        ASSERT_NE(lastStart, nullptr) << "the count ran";
+        EXPECT_FALSE(lastStart->rated);
         EXPECT_EQ(fakeView.panes[2], "");  // outside debug mode
         // Rated when the Level is first read, under the wait cursor.
         EXPECT_EQ(fakeView.waitCursors, 0);
@@ -112,7 +113,7 @@ TEST_P(RefusedStartTest, StaysInEditModeWithTheGridUnchanged)
     } else {
         EXPECT_EQ(levelOfLastStart(), 99);
         EXPECT_EQ(currentLevel, 99);
-        EXPECT_EQ(answerSolver, nullptr);
+        EXPECT_EQ(lastStart, nullptr) << "no count ran";
         EXPECT_EQ(fakeView.panes[2], format("初期数=%d", filledBefore));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "fake_view.h"
 #include "game/board.h"
+#include "solver/puzzle_start.h"
 #include "solver/solver.h"
 
 // Digits row by row, '.' or '0' for an empty cell; all become givens.
@@ -55,7 +56,7 @@ class GameTest : public ::testing::Test {
     {
         delete board;
         board = nullptr;
-        delete answerSolver;
-        answerSolver = nullptr;
+        delete lastStart;
+        lastStart = nullptr;
     }
 };
