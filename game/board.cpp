@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/file_commands.h"
 #include "game/settings.h"
 #include "generator/generator.h"
 #include "resources/resource.h"
@@ -18,23 +17,7 @@ std::uint8_t boardTouched = 0;
 PuzzleStart* lastStart = nullptr;
 std::uint32_t boardChanges = 0;
 
-std::int32_t boardTop = 10;
-
-CellHit hitTest(std::int32_t x, std::int32_t y)
-{
-    CellHit result{false, 0, 0, false};
-    if (x <= kBoardLeft || x >= kBoardLeft + kBoardSize)
-        return result;
-    if (y <= boardTop || y >= boardTop + kBoardSize)
-        return result;
-    result.hit = true;
-    result.col = static_cast<std::int16_t>((x - kBoardLeft) / kCellSize);
-    result.row = static_cast<std::int16_t>((y - boardTop) / kCellSize);
-    result.memoZone = (y - boardTop - kCellSize * result.row) < kMemoZoneHeight;
-    return result;
-}
-
-Board::Board(WindowHandle window, WindowHandle box) : mainWindow(window), entryBox(box), paintDc(nullptr)
+Board::Board(WindowHandle window) : mainWindow(window)
 {
     for (std::int16_t r = 0; r < 9; ++r) {
         for (std::int16_t c = 0; c < 9; ++c) {
@@ -66,28 +49,30 @@ void Board::restart()
     }
 }
 
-const CellRect* Board::cellRect(std::int32_t x, std::int32_t y) const
+std::int16_t Board::digitAt(std::int16_t row, std::int16_t col) const
 {
-    static CellRect rect;
-    CellHit hit = hitTest(x, y);
-    if (!hit.hit)
-        return nullptr;
-    rect.left = kBoardLeft + kCellSize * hit.col;
-    rect.top = boardTop + kCellSize * hit.row;
-    rect.right = rect.left + kCellSize;
-    rect.bottom = rect.top + kCellSize;
-    return &rect;
+    return puzzle.at(row, col).digit();
 }
 
-std::int16_t Board::candidatesAt(std::int32_t x, std::int32_t y)
+bool Board::clearCellAt(std::int16_t row, std::int16_t col)
 {
-    CellHit hit = hitTest(x, y);
-    if (!hit.hit)
-        return -1;
-    return static_cast<std::int16_t>(recomputeCandidates(hit.col, hit.row));
+    Cell& cell = puzzle.at(row, col);
+    if (cell.digit() == 0)
+        return false;
+    cell.setGiven(0);
+    return true;
 }
 
-DigitSet Board::recomputeCandidates(std::int16_t col, std::int16_t row)
+bool Board::clearPlayerDigitAt(std::int16_t row, std::int16_t col)
+{
+    Cell& cell = puzzle.at(row, col);
+    if (cell.digit() == 0 || cell.isGiven())
+        return false;
+    cell.setValue(0);
+    return true;
+}
+
+DigitSet Board::candidatesAt(std::int16_t row, std::int16_t col)
 {
     for (int i = 0; i < 81; ++i)
         puzzle[i].setCandidates(kAllDigits);
@@ -116,48 +101,15 @@ void Board::eliminateUnits(UnitKind kind)
     }
 }
 
-bool Board::writeHint(std::int32_t x, std::int32_t y, std::int16_t set)
+bool Board::writeHint(std::int16_t row, std::int16_t col, std::int16_t set)
 {
-    CellHit hit = hitTest(x, y);
-    if (!hit.hit || set <= 0)
+    if (set <= 0)
         return false;
-    Cell& cell = puzzle.at(hit.row, hit.col);
+    Cell& cell = puzzle.at(row, col);
     const char* text = digitsText(set);
     if (std::strcmp(text, cell.memo()) == 0)
         return false;
     cell.setMemo(text);
-    return true;
-}
-
-std::int16_t digitAt(std::int32_t x, std::int32_t y)
-{
-    CellHit hit = hitTest(x, y);
-    if (!hit.hit)
-        return 0;
-    return board->puzzle.at(hit.row, hit.col).digit();
-}
-
-bool clearCellAt(std::int32_t x, std::int32_t y)
-{
-    CellHit hit = hitTest(x, y);
-    if (!hit.hit)
-        return false;
-    Cell& cell = board->puzzle.at(hit.row, hit.col);
-    if (cell.digit() == 0)
-        return false;
-    cell.setGiven(0);
-    return true;
-}
-
-bool clearPlayerDigitAt(std::int32_t x, std::int32_t y)
-{
-    CellHit hit = hitTest(x, y);
-    if (!hit.hit)
-        return false;
-    Cell& cell = board->puzzle.at(hit.row, hit.col);
-    if (cell.digit() == 0 || cell.isGiven())
-        return false;
-    cell.setValue(0);
     return true;
 }
 
@@ -240,78 +192,4 @@ void newGame()
     newPuzzle(value, debugMode != 0, board->puzzle);
     bool started = startGame(board->puzzle);
     printStatus(1, started ? "New game" : "Failed");
-}
-
-namespace {
-
-// The main window stays usable under a box, so it may have been closed meanwhile.
-bool confirmed(const char* question)
-{
-    return showMessage(question, kBoxConfirm) == kAnswerYes && board != nullptr;
-}
-
-void showAnswer(WindowHandle window)
-{
-    if (currentLevel > 3 && !debugMode) {
-        showMessage("この機能はレベル3以下でのみ使用できます", kBoxNotice);
-        return;
-    }
-    showingAnswer = 1;
-    hideEntryBox();
-    invalidateBoard(window);
-    // The box's own message loop paints the answer while it is up.
-    showMessage("解答を確認してください", kBoxNotice);
-    showingAnswer = 0;
-    invalidateBoard(window);
-}
-
-}  // namespace
-
-void onCommand(WindowHandle window, int id, std::uint8_t& touched)
-{
-    if (board == nullptr)
-        return;
-    switch (id) {
-    case IDM_NEW:
-        if (gameMode != Edit && !confirmed("New Gameを開始しますか？"))
-            return;
-        newGame();
-        invalidateBoard(window);
-        break;
-    case IDM_LOAD: onLoadCommand(window); break;
-    case IDM_SAVE: onSaveCommand(window); break;
-    case IDM_EXIT: requestClose(window); break;
-    case IDM_MODE:
-        if (gameMode == Game) {
-            setMode(Edit);
-        } else {
-            startGame(board->puzzle);
-        }
-        break;
-    case IDM_RESTART:
-        if (!touched)
-            return;
-        if (!confirmed("本当にやり直しますか？"))
-            return;
-        touched = 0;
-        board->restart();
-        invalidateBoard(window);
-        break;
-    case IDM_SOLVE:
-        if (gameMode == Game)
-            showAnswer(window);
-        break;
-    case IDM_CLEAR:
-        if (!confirmed("本当にデータ消去しますか？"))
-            return;
-        board->clearAll();
-        ++boardChanges;
-        setMode(Edit);
-        invalidateBoard(window);
-        break;
-    case IDM_HINT: toggleCheck(window, IDM_HINT); break;
-    case IDM_HELP: showHelp(window); break;
-    case IDM_ABOUT: showAbout(window); break;
-    default: break;
-    }
 }

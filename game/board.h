@@ -1,4 +1,4 @@
-// The board with its puzzle and answer grids, the game state and the commands.
+// The board with its puzzle and answer grids, the game state, and starting a game.
 #pragma once
 
 #include <cstdint>
@@ -13,42 +13,14 @@ using GameMode = std::int32_t;
 constexpr GameMode Game = 1;
 constexpr GameMode Edit = 2;
 
-// Board geometry, client pixels of the main window.
-constexpr std::int32_t kBoardLeft = 20;
-constexpr std::int32_t kCellSize = 40;
-constexpr std::int32_t kBoardSize = 9 * kCellSize;
-constexpr std::int32_t kMemoZoneHeight = 16;
 constexpr std::int32_t kMinimumGivens = 15;
-
-// Top edge of the grid: the toolbar's outer height + 20 once the window exists.
-extern std::int32_t boardTop;
-
-// Left, top, right, bottom; right and bottom exclusive.
-struct CellRect {
-    std::int32_t left;
-    std::int32_t top;
-    std::int32_t right;
-    std::int32_t bottom;
-};
-
-struct CellHit {
-    bool hit;
-    std::int16_t col;
-    std::int16_t row;
-    bool memoZone;  // the cell's upper 16 pixel rows
-};
-
-CellHit hitTest(std::int32_t x, std::int32_t y);
 
 struct Board {
     WindowHandle mainWindow;
-    WindowHandle entryBox;
-    void* paintDc;  // device context of the paint in progress
     Grid puzzle;
     Grid answer;
 
-    // The entry box is made by the window layer, which owns the edit control.
-    Board(WindowHandle window, WindowHandle box);
+    explicit Board(WindowHandle window);
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
@@ -56,28 +28,17 @@ struct Board {
     void clearAll();
     void restart();
 
-    // The cell's rectangle in a program-wide record, or nullptr for a point on no cell.
-    const CellRect* cellRect(std::int32_t x, std::int32_t y) const;
+    // Cell operations on the puzzle grid.
+    std::int16_t digitAt(std::int16_t row, std::int16_t col) const;
+    bool clearCellAt(std::int16_t row, std::int16_t col);
+    bool clearPlayerDigitAt(std::int16_t row, std::int16_t col);
 
-    // Hints: candidate sets of the puzzle grid as the digits on it leave them.
-    std::int16_t candidatesAt(std::int32_t x, std::int32_t y);
-    DigitSet recomputeCandidates(std::int16_t col, std::int16_t row);
+    // Hints: candidate sets of the puzzle grid as the digits on it leave them. Every
+    // cell's candidates are recomputed; the result is the cell's.
+    DigitSet candidatesAt(std::int16_t row, std::int16_t col);
     void eliminateUnits(UnitKind kind);
-    bool writeHint(std::int32_t x, std::int32_t y, std::int16_t set);
-
-    // Defined by the window layer.
-    void paint(bool showAnswer);
-    void drawGrid();
-    void drawCells(const Grid& grid);
-    void drawText(const char* text, std::int32_t size, std::uint32_t colour, bool bold, std::int32_t left,
-                  std::int32_t top, std::int32_t right, std::int32_t bottom);
-    void showEntryBox(std::int32_t x, std::int32_t y);
+    bool writeHint(std::int16_t row, std::int16_t col, std::int16_t set);
 };
-
-// Cell operations on the puzzle grid under a client point.
-std::int16_t digitAt(std::int32_t x, std::int32_t y);
-bool clearCellAt(std::int32_t x, std::int32_t y);
-bool clearPlayerDigitAt(std::int32_t x, std::int32_t y);
 
 // Program-wide game state.
 extern Board* board;
@@ -92,7 +53,6 @@ extern PuzzleStart* lastStart;
 // compares it before and after, to tell whether the board still holds its game.
 extern std::uint32_t boardChanges;
 
-void onCommand(WindowHandle window, int id, std::uint8_t& touched);
 void newGame();
 bool startGame(const Grid& grid);
 // currentLevel, after rating the grid of a refused start if that is still to be done.

@@ -4,7 +4,10 @@
 #include "game/board.h"
 #include "game/game_view.h"
 #include "game/settings.h"
+#include "ui/board_geometry.h"
+#include "ui/dpi.h"
 #include "ui/main_window.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -13,72 +16,69 @@ PAINTSTRUCT paintStruct;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-}  // namespace
-
-HFONT makeFont(const char* face, std::int32_t height, bool bold)
+void drawGrid(HDC dc)
 {
-    return CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN, face);
-}
-
-void Board::paint(bool showAnswer)
-{
-    HWND window = static_cast<HWND>(mainWindow);
-    paintDc = BeginPaint(window, &paintStruct);
-    drawGrid();
-    drawCells(showAnswer ? answer : puzzle);
-    EndPaint(window, &paintStruct);
-}
-
-void Board::drawGrid()
-{
-    HDC dc = static_cast<HDC>(paintDc);
-    HPEN thin = CreatePen(PS_SOLID, 1, kBlack);
-    HPEN thick = CreatePen(PS_SOLID, 3, kBlack);
+    HPEN thin = CreatePen(PS_SOLID, scaled(1), kBlack);
+    HPEN thick = CreatePen(PS_SOLID, scaled(3), kBlack);
     HGDIOBJ previous = SelectObject(dc, thin);
+    const std::int32_t left = boardLeft();
+    const std::int32_t cell = cellSize();
+    const std::int32_t size = boardSize();
     for (int i = 0; i <= 9; ++i) {
         SelectObject(dc, i % 3 == 0 ? thick : thin);
-        MoveToEx(dc, kBoardLeft, boardTop + kCellSize * i, nullptr);
-        LineTo(dc, kBoardLeft + kBoardSize, boardTop + kCellSize * i);
-        MoveToEx(dc, kBoardLeft + kCellSize * i, boardTop, nullptr);
-        LineTo(dc, kBoardLeft + kCellSize * i, boardTop + kBoardSize);
+        MoveToEx(dc, left, boardTop + cell * i, nullptr);
+        LineTo(dc, left + size, boardTop + cell * i);
+        MoveToEx(dc, left + cell * i, boardTop, nullptr);
+        LineTo(dc, left + cell * i, boardTop + size);
     }
     SelectObject(dc, previous);
     DeleteObject(thin);
     DeleteObject(thick);
 }
 
-void Board::drawCells(const Grid& grid)
+void drawText(HDC dc, const char* text, std::int32_t size, std::uint32_t colour, bool bold,
+              const CellRect& where)
+{
+    HFONT font = makeFont(fontFace, size, bold);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SetTextColor(dc, colour);
+    RECT rect = {where.left, where.top, where.right, where.bottom};
+    drawScreenText(dc, text, rect, DT_EDITCONTROL | DT_WORDBREAK);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+}
+
+void drawCells(HDC dc, const Grid& grid)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             const Cell& cell = grid.at(r, c);
             std::int16_t d = cell.digit();
-            std::int32_t x = kCellSize * c;
-            std::int32_t y = boardTop + kCellSize * r;
             if (d != 0) {
                 char text[8];
                 wsprintfA(text, "%1d", static_cast<int>(d));
-                drawText(text, FontSize_Number, cell.isGiven() ? kBlue : kBlack, true, x + 30, y + 3, x + 60,
-                         y + 39);
+                drawText(dc, text, FontSize_Number, cell.isGiven() ? kBlue : kBlack, true,
+                         digitTextRect(r, c));
             } else if (cell.memo()[0] != '\0') {
-                drawText(cell.memo(), FontSize_Memo, kBlack, false, x + 26, y + 3, x + 60, y + 40);
+                drawText(dc, cell.memo(), FontSize_Memo, kBlack, false, memoTextRect(r, c));
             }
         }
     }
 }
 
-void Board::drawText(const char* text, std::int32_t size, std::uint32_t colour, bool bold, std::int32_t left,
-                     std::int32_t top, std::int32_t right, std::int32_t bottom)
+void paintBoard(HWND window, const Board& board, bool showAnswer)
 {
-    HDC dc = static_cast<HDC>(paintDc);
-    HFONT font = makeFont(fontFace, size, bold);
-    HGDIOBJ previous = SelectObject(dc, font);
-    SetTextColor(dc, colour);
-    RECT rect = {left, top, right, bottom};
-    DrawTextA(dc, text, -1, &rect, DT_EDITCONTROL | DT_WORDBREAK);
-    SelectObject(dc, previous);
-    DeleteObject(font);
+    HDC paintDc = BeginPaint(window, &paintStruct);
+    drawGrid(paintDc);
+    drawCells(paintDc, showAnswer ? board.answer : board.puzzle);
+    EndPaint(window, &paintStruct);
+}
+
+}  // namespace
+
+HFONT makeFont(const char* face, std::int32_t height, bool bold)
+{
+    return createScreenFont(face, scaled(height), bold ? FW_BOLD : FW_NORMAL);
 }
 
 void onPaint(HWND window)
@@ -90,7 +90,7 @@ void onPaint(HWND window)
         EndPaint(window, &ps);
         return;
     }
-    board->paint(showingAnswer == 1);
+    paintBoard(window, *board, showingAnswer == 1);
     // Nothing records the box: every paint of a solved grid congratulates again.
     if (board != nullptr && isSolved(board->puzzle))
         showMessage("おめでとう、正解です", kBoxCongratulation);

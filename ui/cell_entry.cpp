@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "game/board.h"
+#include "game/cell_entry.h"
 #include "game/game_view.h"
 #include "game/settings.h"
-#include "resources/resource.h"
+#include "ui/board_geometry.h"
+#include "ui/dpi.h"
 #include "ui/main_window.h"
+#include "ui/screen_text.h"
 
 HWND entryBoxHandle = nullptr;
 
@@ -18,19 +21,24 @@ constexpr int kEntryReadSize = 10;  // at most 9 characters and the NUL
 
 WNDPROC entryBoxOwnProc = nullptr;
 HFONT entryFont = nullptr;
-std::int32_t entryRow = 0;
-std::int32_t entryCol = 0;
-std::uint8_t entryMemo = 0;
+EntryTarget entryTarget = {0, 0, Zone::Value};
 char entryText[kEntryTextSize] = "";
-
-Cell& targetCell()
-{
-    return board->puzzle.at(entryRow, entryCol);
-}
 
 void readEntryText(HWND box)
 {
-    GetWindowTextA(box, entryText, kEntryReadSize);
+    readScreenText(box, entryText, kEntryReadSize);
+}
+
+// The keys 1 to 9 of the main keyboard are digit keys, those of the keypad are not.
+EntryKey entryKeyOf(WPARAM key)
+{
+    if (key >= 0x31 && key <= 0x39)
+        return {EntryKey::Digit, static_cast<std::int16_t>(key - 0x30)};
+    if (key == VK_RETURN)
+        return {EntryKey::Return, 0};
+    if (key == VK_ESCAPE)
+        return {EntryKey::Escape, 0};
+    return {EntryKey::Other, 0};
 }
 
 void onEntryKey(HWND box, WPARAM key, LPARAM keyData)
@@ -39,91 +47,72 @@ void onEntryKey(HWND box, WPARAM key, LPARAM keyData)
         printStatus(2, "Key:[%02X,%02X]", static_cast<unsigned>(key), static_cast<unsigned>(keyData));
     if (board == nullptr)
         return;
-    if (key >= 0x31 && key <= 0x39) {
-        std::int16_t d = static_cast<std::int16_t>(key - 0x30);
-        if (gameMode != Game) {
-            targetCell().setGiven(d);
-        } else if (entryMemo) {
-            // The key's character reaches the box only after this message.
-            readEntryText(box);
-            targetCell().setMemo(entryText);
-        } else {
-            targetCell().setValue(d);
-        }
-    } else if (key == VK_RETURN) {
+    const EntryKey entryKey = entryKeyOf(key);
+    // In a memo a digit key stores the text before the key: its character reaches the box
+    // only after this message.
+    if (entryKey.kind == EntryKey::Digit || entryKey.kind == EntryKey::Return)
         readEntryText(box);
-        if (gameMode == Game && entryMemo) {
-            targetCell().setMemo(entryText);
-        } else if (gameMode != Game && entryText[0] >= '1' && entryText[0] <= '9') {
-            // A digit composed in Edit mode (on the keypad, say) is a clue, as the digit
-            // keys make it; a given cell keeps its digit.
-            if (!targetCell().isGiven())
-                targetCell().setGiven(static_cast<std::int16_t>(entryText[0] - '0'));
-        } else if (entryText[0] >= '0' && entryText[0] <= '9') {
-            // Only a digit is stored: an empty or pasted text leaves the cell as it is.
-            targetCell().setValue(static_cast<std::int16_t>(entryText[0] - '0'));
-        }
+    if (typeEntryKey(*board, gameMode, entryTarget, entryKey, entryText))
         ShowWindow(box, SW_HIDE);
-    } else if (key == VK_ESCAPE) {
-        ShowWindow(box, SW_HIDE);
-    }
 }
 
 LRESULT CALLBACK entryBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_KEYDOWN)
         onEntryKey(box, wParam, lParam);
-    return CallWindowProcA(entryBoxOwnProc, box, message, wParam, lParam);
+    return CallWindowProcW(entryBoxOwnProc, box, message, wParam, lParam);
 }
 
 // The rectangle to repaint, taken before the press changes anything.
 bool pressedCellRect(std::int32_t x, std::int32_t y, RECT& rect)
 {
-    const CellRect* cell = board->cellRect(x, y);
+    const CellRect* cell = cellRect(x, y);
     if (cell == nullptr)
         return false;
     rect = {cell->left, cell->top, cell->right, cell->bottom};
     return true;
 }
 
-}  // namespace
-
-HWND createEntryBox(HWND window)
-{
-    entryBoxHandle = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_NUMBER, 0, 0, 0, 0, window,
-                                     nullptr, GetModuleHandleA(nullptr), nullptr);
-    entryBoxOwnProc = reinterpret_cast<WNDPROC>(GetWindowLongA(entryBoxHandle, GWL_WNDPROC));
-    SetWindowLongA(entryBoxHandle, GWL_WNDPROC, reinterpret_cast<LONG>(entryBoxProc));
-    return entryBoxHandle;
-}
-
-void Board::showEntryBox(std::int32_t x, std::int32_t y)
+void showEntryBox(std::int32_t x, std::int32_t y)
 {
     CellHit hit = hitTest(x, y);
     if (!hit.hit)
         return;
-    if (gameMode == Game && puzzle.at(hit.row, hit.col).isGiven())
+    const EntryOpening opening =
+        openEntry(*board, gameMode, hit.row, hit.col, hit.memoZone ? Zone::Memo : Zone::Value);
+    if (!opening.opens)
         return;
-    HWND box = static_cast<HWND>(entryBox);
+    HWND box = entryBoxHandle;
     entryText[0] = '\0';
-    SetWindowTextA(box, "");
+    setScreenText(box, "");
     ShowWindow(box, SW_SHOW);
-    entryMemo = gameMode == Game && hit.memoZone;
-    const char* memo = puzzle.at(hit.row, hit.col).memo();
-    if (entryMemo && memo[0] != '\0') {
-        std::strncpy(entryText, memo, kEntryTextSize - 1);
+    entryTarget = opening.target;
+    const bool entryMemo = entryTarget.zone == Zone::Memo;
+    if (opening.text[0] != '\0') {
+        std::strncpy(entryText, opening.text, kEntryTextSize - 1);
         entryText[kEntryTextSize - 1] = '\0';
-        SetWindowTextA(box, entryText);
+        setScreenText(box, entryText);
     }
-    entryCol = hit.col;
-    entryRow = hit.row;
-    MoveWindow(box, kCellSize * hit.col + 26, boardTop + kCellSize * hit.row + 3,
-               entryMemo ? 4 * FontSize_Memo : FontSize_Number - 5, FontSize_Number, TRUE);
+    // The box lies where the cell's memo is drawn.
+    const CellRect where = memoTextRect(hit.row, hit.col);
+    MoveWindow(box, where.left, where.top, scaled(entryMemo ? 4 * FontSize_Memo : FontSize_Number - 5),
+               scaled(FontSize_Number), TRUE);
     HFONT font = makeFont(fontFace, entryMemo ? FontSize_Memo : FontSize_Number, !entryMemo);
     SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(TRUE, 0));
     if (entryFont != nullptr)
         DeleteObject(entryFont);
     entryFont = font;
+}
+
+}  // namespace
+
+void createEntryBox(HWND window)
+{
+    // A Unicode edit control, subclassed in the W form, so that its text stays whole.
+    entryBoxHandle = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_NUMBER, 0, 0, 0, 0, window,
+                                     nullptr, GetModuleHandleA(nullptr), nullptr);
+    entryBoxOwnProc = reinterpret_cast<WNDPROC>(GetWindowLongW(entryBoxHandle, GWL_WNDPROC));
+    SetWindowLongW(entryBoxHandle, GWL_WNDPROC, reinterpret_cast<LONG>(entryBoxProc));
 }
 
 void onLeftClick(HWND window, std::int32_t x, std::int32_t y)
@@ -133,7 +122,7 @@ void onLeftClick(HWND window, std::int32_t x, std::int32_t y)
         return;
     RECT rect;
     bool onCell = pressedCellRect(x, y, rect);
-    board->showEntryBox(x, y);
+    showEntryBox(x, y);
     InvalidateRect(window, onCell ? &rect : nullptr, TRUE);
 }
 
@@ -144,14 +133,8 @@ void onRightClick(HWND window, std::int32_t x, std::int32_t y)
         return;
     RECT rect;
     bool onCell = pressedCellRect(x, y, rect);
-    if (gameMode != Game) {
-        clearCellAt(x, y);
-    } else if (digitAt(x, y) != 0) {
-        clearPlayerDigitAt(x, y);
-    } else if (isChecked(IDM_HINT)) {
-        std::int16_t set = board->candidatesAt(x, y);
-        if (set > 0)
-            board->writeHint(x, y, set);
-    }
+    CellHit hit = hitTest(x, y);
+    if (hit.hit)
+        rightPress(*board, gameMode, hit.row, hit.col);
     InvalidateRect(window, onCell ? &rect : nullptr, TRUE);
 }

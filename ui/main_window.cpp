@@ -9,11 +9,15 @@
 
 #include "game/board.h"
 #include "game/command_line.h"
+#include "game/commands.h"
 #include "game/file_commands.h"
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "resources/resource.h"
+#include "ui/board_geometry.h"
+#include "ui/dpi.h"
 #include "ui/main_window.h"
+#include "ui/screen_text.h"
 
 HWND mainWindowHandle = nullptr;
 HINSTANCE programInstance = nullptr;
@@ -22,7 +26,7 @@ HWND toolBar = nullptr;
 
 namespace {
 
-constexpr const char* kClassName = "SUDOKU_CLASS";
+constexpr const wchar_t* kClassName = L"SUDOKU_CLASS";
 constexpr int kImageCount = 27;
 constexpr int kImageWidth = 24;
 constexpr int kImageHeight = 23;
@@ -57,7 +61,7 @@ void createStatusBar(HWND window)
 {
     statusBar =
         CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", window, IDC_STATUSBAR);
-    int rightEdges[3] = {105, 180, -1};
+    int rightEdges[3] = {scaled(105), scaled(180), -1};
     SendMessageA(statusBar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(rightEdges));
 }
 
@@ -84,7 +88,8 @@ void onCreate(HWND window)
 {
     // Size and move messages of the creation already need the handle.
     mainWindowHandle = window;
-    board = new Board(window, createEntryBox(window));
+    createEntryBox(window);
+    board = new Board(window);
     InitCommonControls();
     createStatusBar(window);
     createToolBar(window);
@@ -93,7 +98,7 @@ void onCreate(HWND window)
     CheckMenuItem(menu, IDM_HINT, MF_BYCOMMAND | MF_UNCHECKED);
     RECT rect;
     GetWindowRect(toolBar, &rect);
-    boardTop = rect.bottom - rect.top + 20;
+    boardTop = rect.bottom - rect.top + scaled(kBoardTopGap);
     DragAcceptFiles(window, TRUE);
 }
 
@@ -118,17 +123,25 @@ void onClose(HWND window)
     DestroyWindow(window);
 }
 
-void onNotify(LPARAM lParam)
+// The tooltip loads its text from the string table itself. The main window is a Unicode
+// window, so the toolbar asks in the W form; the A form is answered alike.
+template <typename Info>
+void setTooltipText(Info* info)
 {
-    NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
-    if (header->code != TTN_NEEDTEXTA)
-        return;
-    NMTTDISPINFOA* info = reinterpret_cast<NMTTDISPINFOA*>(lParam);
     info->hinst = programInstance;
     for (const Tooltip& tip : kTooltips) {
         if (tip.command == info->hdr.idFrom)
-            info->lpszText = MAKEINTRESOURCEA(tip.text);
+            info->lpszText = reinterpret_cast<decltype(info->lpszText)>(static_cast<ULONG_PTR>(tip.text));
     }
+}
+
+void onNotify(LPARAM lParam)
+{
+    NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header->code == TTN_NEEDTEXTW)
+        setTooltipText(reinterpret_cast<NMTTDISPINFOW*>(lParam));
+    else if (header->code == TTN_NEEDTEXTA)
+        setTooltipText(reinterpret_cast<NMTTDISPINFOA*>(lParam));
 }
 
 void onCommandMessage(HWND window, WPARAM wParam)
@@ -193,7 +206,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_RBUTTONDOWN: onRightClick(window, LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_DROPFILES: onDropFiles(window, reinterpret_cast<HDROP>(wParam)); return 0;
     case kOpenStartFileMessage: onOpenStartFile(window); return 0;
-    default: return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -221,7 +234,8 @@ std::intptr_t printStatus(std::int32_t pane, const char* format, ...)
     va_start(args, format);
     wvsprintfA(text, format, args);
     va_end(args);
-    return SendMessageA(statusBar, SB_SETTEXTA, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(text));
+    const std::wstring shown = toScreen(text);
+    return SendMessageW(statusBar, SB_SETTEXTW, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(shown.c_str()));
 }
 
 void setChecked(WindowHandle window, int id, bool on)
@@ -255,21 +269,26 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     char programPath[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, programPath, MAX_PATH);
     readStartupSettings(programPath);
+    // Declared DPI aware in the manifest: the screen's own DPI, laid out once.
+    HDC screen = GetDC(nullptr);
+    setScreenDpi(GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
 
-    WNDCLASSA windowClass = {};
+    // A Unicode window, so that its title and the texts it hands on read right on any code page.
+    WNDCLASSW windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = mainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, "SUDOKU_ICON");
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    windowClass.lpszMenuName = "MainMenu";
+    windowClass.lpszMenuName = L"MainMenu";
     windowClass.lpszClassName = kClassName;
-    RegisterClassA(&windowClass);
+    RegisterClassW(&windowClass);
 
-    HWND window = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, kClassName, windowTitle,
-                                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, win_left, win_top, win_width,
-                                  win_height, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, kClassName, toScreen(windowTitle).c_str(),
+                                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, win_left, win_top, scaled(win_width),
+                                  scaled(win_height), nullptr, nullptr, instance, nullptr);
     if (window == nullptr)
         return -1;
     mainWindowHandle = window;
@@ -286,9 +305,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     }
 
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return 0;
 }

@@ -13,11 +13,12 @@ extern HWND entryBoxHandle;
 
 void trackWindowRect();
 
-// Board painting (board_paint.cpp).
+// Board painting (board_paint.cpp). The height is that of the 96-DPI layout, as
+// numpl.ini gives it; the font is made at the screen's DPI.
 HFONT makeFont(const char* face, std::int32_t height, bool bold);
 void onPaint(HWND window);
 
 // Cell entry (cell_entry.cpp).
-HWND createEntryBox(HWND window);
+void createEntryBox(HWND window);
 void onLeftClick(HWND window, std::int32_t x, std::int32_t y);
 void onRightClick(HWND window, std::int32_t x, std::int32_t y);

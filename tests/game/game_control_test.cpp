@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/commands.h"
 #include "game/file_commands.h"
 #include "game_test_support.h"
 #include "generator/random.h"

@@ -44,13 +44,12 @@ class GameTest : public ::testing::Test {
         levelOfLastStart();  // a rating that an earlier test left to do
         fakeView.reset();
         fakeProfiles.clear();
-        board = new Board(reinterpret_cast<WindowHandle>(1), reinterpret_cast<WindowHandle>(2));
+        board = new Board(reinterpret_cast<WindowHandle>(1));
         gameMode = Edit;
         currentLevel = 0;
         debugMode = 0;
         showingAnswer = 0;
         boardTouched = 0;
-        boardTop = 50;
     }
     void TearDown() override
     {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/commands.h"
 #include "game/file_commands.h"
 #include "game/puzzle_file.h"
 #include "game/settings.h"
