@@ -78,11 +78,6 @@ struct WorkState {
         refreshUnits();
         recomputeCandidates();
     }
-    void load(const DigitSet digits[81])
-    {
-        setDigits(digits);
-        prepare();
-    }
     // The unit digits, the count of filled cells and the clash flag from the digits.
     void refreshUnits();
     // The digits of the cells, 1 to 9 or 0 for an empty cell.

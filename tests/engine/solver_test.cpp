@@ -32,7 +32,8 @@ WorkState stateOf(const std::string& digits)
     DigitSet bits[81];
     digitBits(digits, bits);
     WorkState s;
-    s.load(bits);
+    s.setDigits(bits);
+    s.prepare();
     return s;
 }
 
