@@ -1,5 +1,5 @@
-// The working state: loading and storing it, placing and undoing digits, and the candidate
-// bookkeeping that the techniques and searches build on.
+// The working state: its digits and the unit digits that follow from them, placing and
+// undoing digits, and the candidate bookkeeping that the techniques and searches build on.
 #include "solver/work_state.h"
 
 #include <cstring>
