@@ -37,9 +37,9 @@
 #define IDI_DIALOG  2100
 
 // Dialog controls.
-#define IDC_HELPTEXT 2000
-#define IDC_VERSION  2010
-#define IDC_NOTICE   2020
-#define IDC_RIGHTS   2030
-#define IDC_WEBPAGE  2040
-#define IDC_EMAIL    2050
+#define IDC_HELPTEXT     2000
+#define IDC_VERSION      2010
+#define IDC_NOTICE       2020
+#define IDC_LICENSE      2030
+#define IDC_LICENSE_FILE 2040
+#define IDC_README       2050

@@ -27,15 +27,17 @@ if [ -n "$missing" ] || [ "$need_i386" = 1 ]; then
     apt-get install -y --no-install-recommends $missing
 fi
 
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+# Japanese for the game; English for the tests of a system of another language.
+for loc in ja_JP en_US; do
+    locale -a 2>/dev/null | grep -qix "$loc.utf8" && continue
     if [ "$(id -u)" != 0 ]; then
-        echo "install-deps: locale ja_JP.UTF-8 missing; run this script as root" >&2
+        echo "install-deps: locale $loc.UTF-8 missing; run this script as root" >&2
         exit 1
     fi
-    if grep -q '^# *ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-        sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    if grep -q "^# *$loc.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null; then
+        sed -i "s/^# *\($loc.UTF-8 UTF-8\)/\1/" /etc/locale.gen
         locale-gen
     else
-        localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+        localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
     fi
-fi
+done

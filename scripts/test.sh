@@ -38,6 +38,14 @@ for exe in $(find build/win32 -maxdepth 2 -name '*.exe' ! -name '*-setup.exe'); 
     fi
 done
 
+# Both programs carry their manifest: Windows versions, code page 932, and for the game DPI awareness.
+for exe in build/win32/numpl.exe build/win32/numpl-cli.exe; do
+    grep -q '<activeCodePage[^>]*>ja-JP</activeCodePage>' "$exe" ||
+        { echo "test: $exe has no manifest asking for code page 932" >&2; exit 1; }
+done
+grep -q '<dpiAware[^>]*>true</dpiAware>' build/win32/numpl.exe ||
+    { echo "test: numpl.exe is not declared DPI aware" >&2; exit 1; }
+
 step "numpl-cli.exe under Wine computes what the native tool computes"
 . scripts/wine-env.sh
 numpl_wine_env "$root/build"
@@ -64,6 +72,26 @@ if [ -x scripts/e2e.sh ]; then
     step "end-to-end tests of numpl.exe under Wine"
     scripts/e2e.sh build/win32
 fi
+
+step "the texts on a system of another language (English locale, code page 1252)"
+# The shipped game, and one whose manifest asks for no code page, as Windows 10 treats it.
+cmake -S . -B build/win32-nocp -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DNUMPL_ACTIVE_CODE_PAGE=OFF
+cmake --build build/win32-nocp -j "$jobs" --target numpl
+NUMPL_WINE_LOCALE=en_US.UTF-8 NUMPL_WINE_DIR="$root/build/wine-en" NUMPL_E2E_CODE_PAGE=1252 \
+    scripts/e2e.sh build/win32 test_code_page
+NUMPL_WINE_LOCALE=en_US.UTF-8 NUMPL_WINE_DIR="$root/build/wine-en" NUMPL_E2E_CODE_PAGE=1252 \
+    NUMPL_E2E_MANIFEST_CODE_PAGE=0 NUMPL_EXE="$root/build/win32-nocp/numpl.exe" \
+    scripts/e2e.sh build/win32 test_code_page
+
+step "the window at 144 DPI"
+(
+    . scripts/wine-env.sh
+    numpl_wine_env "$root/build/wine-dpi"
+    numpl_set_dpi 144
+)
+NUMPL_WINE_DIR="$root/build/wine-dpi" NUMPL_E2E_DPI=144 NUMPL_E2E_SCREEN=1536x1152x24 \
+    scripts/e2e.sh build/win32 test_dpi
 
 step "packages for Windows users: installer, uninstaller and zip under Wine"
 scripts/test-packages.sh build/win32

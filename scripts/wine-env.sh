@@ -11,9 +11,10 @@ numpl_wine_env() {
     fi
     mkdir -p "$1" || return 1
     WINEPREFIX="$(cd "$1" && pwd)/wineprefix"
-    # Shift-JIS as the ANSI code page: Wine takes it from LC_ALL first.
+    # Shift-JIS as the ANSI code page: Wine takes it from LC_ALL first. NUMPL_WINE_LOCALE
+    # chooses another, as the tests of a system of another language do.
     WINEDEBUG=-all
-    LC_ALL=ja_JP.UTF-8
+    LC_ALL=${NUMPL_WINE_LOCALE:-ja_JP.UTF-8}
     WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEPREFIX WINEDEBUG LC_ALL WINEDLLOVERRIDES
 
@@ -44,5 +45,13 @@ numpl_make_wineprefix() {
         echo "numpl: marlett.ttf missing (package fonts-wine); caption buttons will show letters" >&2
     fi
     # Let the registry reach the disk before anyone reads the prefix.
+    wineserver -w
+}
+
+# The DPI of the prefix's screen (HKCU\Control Panel\Desktop LogPixels), for the
+# programs started after it. Needs numpl_wine_env first.
+numpl_set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+        { echo "numpl: could not set LogPixels to $1" >&2; return 1; }
     wineserver -w
 }

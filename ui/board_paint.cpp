@@ -6,6 +6,7 @@
 #include "game/settings.h"
 #include "ui/board_geometry.h"
 #include "ui/main_window.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void drawText(HDC dc, const char* text, std::int32_t size, std::uint32_t colour,
     HGDIOBJ previous = SelectObject(dc, font);
     SetTextColor(dc, colour);
     RECT rect = {where.left, where.top, where.right, where.bottom};
-    DrawTextA(dc, text, -1, &rect, DT_EDITCONTROL | DT_WORDBREAK);
+    drawScreenText(dc, text, rect, DT_EDITCONTROL | DT_WORDBREAK);
     SelectObject(dc, previous);
     DeleteObject(font);
 }
@@ -73,8 +74,7 @@ void paintBoard(HWND window, const Board& board, bool showAnswer)
 
 HFONT makeFont(const char* face, std::int32_t height, bool bold)
 {
-    return CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN, face);
+    return createScreenFont(face, height, bold ? FW_BOLD : FW_NORMAL);
 }
 
 void onPaint(HWND window, GameState& game)

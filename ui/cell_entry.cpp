@@ -9,6 +9,7 @@
 #include "game/settings.h"
 #include "ui/board_geometry.h"
 #include "ui/main_window.h"
+#include "ui/screen_text.h"
 
 HWND entryBoxHandle = nullptr;
 
@@ -24,7 +25,7 @@ char entryText[kEntryTextSize] = "";
 
 void readEntryText(HWND box)
 {
-    GetWindowTextA(box, entryText, kEntryReadSize);
+    readScreenText(box, entryText, kEntryReadSize);
 }
 
 // The keys 1 to 9 of the main keyboard are digit keys, those of the keypad are not.
@@ -57,14 +58,14 @@ void onEntryKey(HWND box, GameState& game, WPARAM key, LPARAM keyData)
 // The game that createEntryBox gave the box.
 GameState& gameOfBox(HWND box)
 {
-    return *reinterpret_cast<GameState*>(GetWindowLongA(box, GWL_USERDATA));
+    return *reinterpret_cast<GameState*>(GetWindowLongW(box, GWL_USERDATA));
 }
 
 LRESULT CALLBACK entryBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_KEYDOWN)
         onEntryKey(box, gameOfBox(box), wParam, lParam);
-    return CallWindowProcA(entryBoxOwnProc, box, message, wParam, lParam);
+    return CallWindowProcW(entryBoxOwnProc, box, message, wParam, lParam);
 }
 
 // The rectangle to repaint, taken before the press changes anything.
@@ -88,14 +89,14 @@ void showEntryBox(const GameState& game, std::int32_t x, std::int32_t y)
         return;
     HWND box = entryBoxHandle;
     entryText[0] = '\0';
-    SetWindowTextA(box, "");
+    setScreenText(box, "");
     ShowWindow(box, SW_SHOW);
     entryTarget = opening.target;
     const bool entryMemo = entryTarget.zone == Zone::Memo;
     if (opening.text[0] != '\0') {
         std::strncpy(entryText, opening.text, kEntryTextSize - 1);
         entryText[kEntryTextSize - 1] = '\0';
-        SetWindowTextA(box, entryText);
+        setScreenText(box, entryText);
     }
     // The box lies where the cell's memo is drawn.
     const CellRect where = memoTextRect(hit.row, hit.col);
@@ -112,11 +113,12 @@ void showEntryBox(const GameState& game, std::int32_t x, std::int32_t y)
 
 void createEntryBox(HWND window, GameState& game)
 {
-    entryBoxHandle = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_NUMBER, 0, 0, 0, 0, window,
+    // A Unicode edit control, subclassed in the W form, so that its text stays whole.
+    entryBoxHandle = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_NUMBER, 0, 0, 0, 0, window,
                                      nullptr, GetModuleHandleA(nullptr), nullptr);
-    entryBoxOwnProc = reinterpret_cast<WNDPROC>(GetWindowLongA(entryBoxHandle, GWL_WNDPROC));
-    SetWindowLongA(entryBoxHandle, GWL_USERDATA, reinterpret_cast<LONG>(&game));
-    SetWindowLongA(entryBoxHandle, GWL_WNDPROC, reinterpret_cast<LONG>(entryBoxProc));
+    entryBoxOwnProc = reinterpret_cast<WNDPROC>(GetWindowLongW(entryBoxHandle, GWL_WNDPROC));
+    SetWindowLongW(entryBoxHandle, GWL_USERDATA, reinterpret_cast<LONG>(&game));
+    SetWindowLongW(entryBoxHandle, GWL_WNDPROC, reinterpret_cast<LONG>(entryBoxProc));
 }
 
 void onLeftClick(HWND window, GameState& game, std::int32_t x, std::int32_t y)

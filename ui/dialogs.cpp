@@ -3,12 +3,14 @@
 #include <commdlg.h>
 
 #include <cstdio>
+#include <string>
 
 #include "game/game_view.h"
 #include "game/puzzle_file.h"
 #include "game/settings.h"
 #include "resources/resource.h"
 #include "ui/main_window.h"
+#include "ui/screen_text.h"
 
 // The usage text of the help dialog, lines joined by CR LF.
 extern const char helpText[];
@@ -51,10 +53,10 @@ const char helpText[] = "                        ZUXナンバープレイス Ver
                         "      判定するLevelは1～10の範囲です\r\n"
                         "\r\n"
                         "(C) 2026 numpl project\r\n"
-                        "All rights reserved.\r\n"
+                        "MIT License\r\n"
                         "\r\n"
-                        "https://numpl.example.org/\r\n"
-                        "numpl@example.org";
+                        "ライセンス: LICENSE.txt\r\n"
+                        "説明: readme.txt";
 
 namespace {
 
@@ -81,7 +83,7 @@ void releaseSmallIcon()
 // FALSE: no initial focus, so the help text does not come up selected.
 INT_PTR onHelpInit(HWND dialog)
 {
-    SetDlgItemTextA(dialog, IDC_HELPTEXT, helpText);
+    SetDlgItemTextW(dialog, IDC_HELPTEXT, toScreen(helpText).c_str());
     setSmallIcon(dialog);
     return FALSE;
 }
@@ -102,19 +104,28 @@ INT_PTR onDialogCommand(HWND dialog, WPARAM wParam)
 }
 
 // What the open and the save dialog share: the first filter selected, the start folder
-// dataDir, no default extension.
-OPENFILENAMEA fileRequest(WindowHandle owner, const char* filter, char (&name)[kPathSize], const char* title)
+// dataDir, no default extension. The dialog works on a UTF-16 copy of name.
+struct FileRequest {
+    OPENFILENAMEW request;
+    std::wstring folder;
+    wchar_t name[kPathSize];
+};
+
+void prepareFileRequest(FileRequest& file, WindowHandle owner, const wchar_t* filter, const char* name,
+                        const wchar_t* title)
 {
-    OPENFILENAMEA request = {};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = static_cast<HWND>(owner);
-    request.lpstrFilter = filter;
-    request.nFilterIndex = 1;
-    request.lpstrFile = name;
-    request.nMaxFile = sizeof name;
-    request.lpstrInitialDir = dataDir;
-    request.lpstrTitle = title;
-    return request;
+    file.folder = pathToScreen(dataDir);
+    const std::wstring wideName = toScreen(name);
+    file.name[wideName.copy(file.name, kPathSize - 1)] = L'\0';
+    file.request = {};
+    file.request.lStructSize = sizeof file.request;
+    file.request.hwndOwner = static_cast<HWND>(owner);
+    file.request.lpstrFilter = filter;
+    file.request.nFilterIndex = 1;
+    file.request.lpstrFile = file.name;
+    file.request.nMaxFile = kPathSize;
+    file.request.lpstrInitialDir = file.folder.c_str();
+    file.request.lpstrTitle = title;
 }
 
 }  // namespace
@@ -139,30 +150,38 @@ INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 void showHelp(WindowHandle owner)
 {
-    DialogBoxParamA(programInstance, "DIALOG_HELP", static_cast<HWND>(owner), helpDialogProc, 0);
+    DialogBoxParamW(programInstance, L"DIALOG_HELP", static_cast<HWND>(owner), helpDialogProc, 0);
     releaseSmallIcon();
 }
 
 void showAbout(WindowHandle owner)
 {
-    DialogBoxParamA(programInstance, "DIALOG_VERSION", static_cast<HWND>(owner), aboutDialogProc, 0);
+    DialogBoxParamW(programInstance, L"DIALOG_VERSION", static_cast<HWND>(owner), aboutDialogProc, 0);
     releaseSmallIcon();
 }
 
 const char* chooseOpenFile(WindowHandle owner)
 {
-    static const char filter[] = "Sudoku files (*.csv; *.dat)\0*.csv;*.dat\0All files(*.*)\0*.*\0";
-    OPENFILENAMEA request = fileRequest(owner, filter, openFileName, "Open Sudoku File");
-    request.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    return GetOpenFileNameA(&request) ? openFileName : nullptr;
+    static const wchar_t filter[] = L"Sudoku files (*.csv; *.dat)\0*.csv;*.dat\0All files(*.*)\0*.*\0";
+    FileRequest file;
+    prepareFileRequest(file, owner, filter, openFileName, L"Open Sudoku File");
+    file.request.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    if (!GetOpenFileNameW(&file.request))
+        return nullptr;
+    pathFromScreen(file.name, openFileName, sizeof openFileName);
+    return openFileName;
 }
 
 const char* chooseSaveFile(WindowHandle owner, std::int32_t level)
 {
-    static const char filter[] = "Sudoku files (*.csv)\0*.csv\0All files(*.*)\0*.*\0";
+    static const wchar_t filter[] = L"Sudoku files (*.csv)\0*.csv\0All files(*.*)\0*.*\0";
     std::snprintf(saveFileName, sizeof saveFileName, "%s", puzzleFileName(level, 1).c_str());
-    OPENFILENAMEA request = fileRequest(owner, filter, saveFileName, "Save Sudoku File");
+    FileRequest file;
+    prepareFileRequest(file, owner, filter, saveFileName, L"Save Sudoku File");
     // No must-exist flag: saving is mostly to a new name.
-    request.Flags = OFN_OVERWRITEPROMPT;
-    return GetSaveFileNameA(&request) ? saveFileName : nullptr;
+    file.request.Flags = OFN_OVERWRITEPROMPT;
+    if (!GetSaveFileNameW(&file.request))
+        return nullptr;
+    pathFromScreen(file.name, saveFileName, sizeof saveFileName);
+    return saveFileName;
 }

@@ -16,6 +16,7 @@
 #include "resources/resource.h"
 #include "ui/board_geometry.h"
 #include "ui/main_window.h"
+#include "ui/screen_text.h"
 
 HWND mainWindowHandle = nullptr;
 HINSTANCE programInstance = nullptr;
@@ -24,7 +25,7 @@ HWND toolBar = nullptr;
 
 namespace {
 
-constexpr const char* kClassName = "SUDOKU_CLASS";
+constexpr const wchar_t* kClassName = L"SUDOKU_CLASS";
 constexpr int kImageCount = 27;
 constexpr int kImageWidth = 24;
 constexpr int kImageHeight = 23;
@@ -124,17 +125,25 @@ void onClose(HWND window)
     DestroyWindow(window);
 }
 
-void onNotify(LPARAM lParam)
+// The tooltip loads its text from the string table itself. The main window is a Unicode
+// window, so the toolbar asks in the W form; the A form is answered alike.
+template <typename Info>
+void setTooltipText(Info* info)
 {
-    NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
-    if (header->code != TTN_NEEDTEXTA)
-        return;
-    NMTTDISPINFOA* info = reinterpret_cast<NMTTDISPINFOA*>(lParam);
     info->hinst = programInstance;
     for (const Tooltip& tip : kTooltips) {
         if (tip.command == info->hdr.idFrom)
-            info->lpszText = MAKEINTRESOURCEA(tip.text);
+            info->lpszText = reinterpret_cast<decltype(info->lpszText)>(static_cast<ULONG_PTR>(tip.text));
     }
+}
+
+void onNotify(LPARAM lParam)
+{
+    NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header->code == TTN_NEEDTEXTW)
+        setTooltipText(reinterpret_cast<NMTTDISPINFOW*>(lParam));
+    else if (header->code == TTN_NEEDTEXTA)
+        setTooltipText(reinterpret_cast<NMTTDISPINFOA*>(lParam));
 }
 
 void onCommandMessage(HWND window, WPARAM wParam)
@@ -199,7 +208,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_RBUTTONDOWN: onRightClick(window, game, LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_DROPFILES: onDropFiles(window, reinterpret_cast<HDROP>(wParam)); return 0;
     case kOpenStartFileMessage: onOpenStartFile(window); return 0;
-    default: return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -227,7 +236,8 @@ std::intptr_t printStatus(std::int32_t pane, const char* format, ...)
     va_start(args, format);
     wvsprintfA(text, format, args);
     va_end(args);
-    return SendMessageA(statusBar, SB_SETTEXTA, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(text));
+    const std::wstring shown = toScreen(text);
+    return SendMessageW(statusBar, SB_SETTEXTW, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(shown.c_str()));
 }
 
 void setChecked(WindowHandle window, int id, bool on)
@@ -262,18 +272,19 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     GetModuleFileNameA(nullptr, programPath, MAX_PATH);
     game.debugMode = readStartupSettings(programPath);
 
-    WNDCLASSA windowClass = {};
+    // A Unicode window, so that its title and the texts it hands on read right on any code page.
+    WNDCLASSW windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = mainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, "SUDOKU_ICON");
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    windowClass.lpszMenuName = "MainMenu";
+    windowClass.lpszMenuName = L"MainMenu";
     windowClass.lpszClassName = kClassName;
-    RegisterClassA(&windowClass);
+    RegisterClassW(&windowClass);
 
-    HWND window = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, kClassName, windowTitle,
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, kClassName, toScreen(windowTitle).c_str(),
                                   WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, win_left, win_top, win_width,
                                   win_height, nullptr, nullptr, instance, nullptr);
     if (window == nullptr)
@@ -292,9 +303,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     }
 
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return 0;
 }

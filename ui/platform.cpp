@@ -6,6 +6,7 @@
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "ui/main_window.h"
+#include "ui/screen_text.h"
 
 std::uint32_t readProfileText(const char* path, const char* section, const char* key, const char* defaultText,
                               char* buffer, std::uint32_t size)
@@ -20,7 +21,7 @@ bool writeProfileText(const char* path, const char* section, const char* key, co
 
 int showMessage(const char* text, unsigned type)
 {
-    return MessageBoxA(nullptr, text, windowTitle, type);
+    return showBox(text, windowTitle, type);
 }
 
 void hideEntryBox()

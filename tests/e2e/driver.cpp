@@ -2,6 +2,10 @@
 // on stdin and answers each with one line on stdout: "ok ..." or "err ...".
 // Texts travel as hex of their CP932 bytes ("-" for an empty text), window
 // handles and numbers as decimal. Every action waits until the game is idle.
+// Texts are read and written through the W calls and converted from and to
+// CP932 here, so that they are what the screen shows whatever the code page
+// of the system (a text handed to an ANSI call on a system of another code
+// page reads back as the mojibake the user would see).
 #include <windows.h>
 #include <commctrl.h>
 #include <shlobj.h>
@@ -114,14 +118,42 @@ std::string className(HWND h)
     return buf;
 }
 
+std::string to932(const wchar_t* text)
+{
+    int length = WideCharToMultiByte(932, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 1)
+        return std::string();
+    std::vector<char> out(length, 0);
+    WideCharToMultiByte(932, 0, text, -1, out.data(), length, nullptr, nullptr);
+    return std::string(out.data());
+}
+
+std::wstring from932(const std::string& text)
+{
+    int length = MultiByteToWideChar(932, 0, text.c_str(), -1, nullptr, 0);
+    if (length <= 1)
+        return std::wstring();
+    std::vector<wchar_t> out(length, 0);
+    MultiByteToWideChar(932, 0, text.c_str(), -1, out.data(), length);
+    return std::wstring(out.data());
+}
+
 std::string windowText(HWND h)
 {
-    std::vector<char> buf(65536, 0);
+    std::vector<wchar_t> buf(65536, 0);
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(h, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()),
+    if (!SendMessageTimeoutW(h, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()),
                              SMTO_ABORTIFHUNG, kSendTimeoutMs, &result))
         return std::string();
-    return std::string(buf.data(), std::strlen(buf.data()));
+    return to932(buf.data());
+}
+
+// The caption of a top-level window (no message to a window that may be busy).
+std::string captionText(HWND h)
+{
+    wchar_t buf[512] = {0};
+    GetWindowTextW(h, buf, 512);
+    return to932(buf);
 }
 
 bool sendTimeout(HWND h, UINT msg, WPARAM wp, LPARAM lp, DWORD_PTR& result)
@@ -235,9 +267,7 @@ BOOL CALLBACK collectDialogs(HWND h, LPARAM lp)
             return TRUE;
     }
     if (!f->caption.empty()) {
-        char buf[512] = {0};
-        GetWindowTextA(h, buf, sizeof buf);
-        if (f->caption != buf)
+        if (f->caption != captionText(h))
             return TRUE;
     }
     f->hits.push_back(h);
@@ -316,8 +346,7 @@ std::string iconKind(HWND icon)
 
 std::string describeBox(HWND box)
 {
-    char caption[512] = {0};
-    GetWindowTextA(box, caption, sizeof caption);
+    std::string caption = captionText(box);
     std::string text = windowText(childById(box, kMessageTextId));
     std::string buttons;
     static const int ids[] = {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO};
@@ -516,9 +545,7 @@ void cmdWaitMain(const Args& a)
 void cmdTitle(const Args& a)
 {
     HWND h = a.size() > 1 ? toHwnd(a[1]) : game.main;
-    char buf[512] = {0};
-    GetWindowTextA(h, buf, sizeof buf);
-    ok(hex(buf));
+    ok(hex(captionText(h)));
 }
 
 void cmdClient(const Args&)
@@ -566,18 +593,42 @@ void cmdStatus(const Args& a)
         fail("VirtualAllocEx");
         return;
     }
-    std::vector<char> buf(size, 0);
+    std::vector<wchar_t> buf(size / sizeof(wchar_t), 0);
     SIZE_T done = 0;
     WriteProcessMemory(game.process, remote, buf.data(), size, &done);
     DWORD_PTR result = 0;
-    bool sent = sendTimeout(bar, SB_GETTEXTA, pane, reinterpret_cast<LPARAM>(remote), result);
-    bool read = ReadProcessMemory(game.process, remote, buf.data(), size - 1, &done);
+    bool sent = SendMessageTimeoutW(bar, SB_GETTEXTW, pane, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
+                                    kSendTimeoutMs, &result) != 0;
+    bool read = ReadProcessMemory(game.process, remote, buf.data(), size - sizeof(wchar_t), &done);
     VirtualFreeEx(game.process, remote, 0, MEM_RELEASE);
     if (!sent || !read) {
-        fail("SB_GETTEXTA");
+        fail("SB_GETTEXTW");
         return;
     }
-    ok(hex(std::string(buf.data(), std::strlen(buf.data()))));
+    ok(hex(to932(buf.data())));
+}
+
+// The rectangle of a status-bar pane, in client pixels of the main window.
+void cmdPaneRect(const Args& a)
+{
+    HWND bar = childById(game.main, kStatusBarId);
+    void* remote = bar ? VirtualAllocEx(game.process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE) : nullptr;
+    if (!remote) {
+        fail("no status bar");
+        return;
+    }
+    RECT r = {};
+    SIZE_T done = 0;
+    DWORD_PTR result = 0;
+    bool sent = sendTimeout(bar, SB_GETRECT, toLong(a[1]), reinterpret_cast<LPARAM>(remote), result) && result;
+    bool read = ReadProcessMemory(game.process, remote, &r, sizeof r, &done);
+    VirtualFreeEx(game.process, remote, 0, MEM_RELEASE);
+    if (!sent || !read) {
+        fail("SB_GETRECT");
+        return;
+    }
+    MapWindowPoints(bar, game.main, reinterpret_cast<POINT*>(&r), 2);
+    ok(num(r.left) + " " + num(r.top) + " " + num(r.right) + " " + num(r.bottom));
 }
 
 void cmdCommand(const Args& a)
@@ -926,8 +977,13 @@ void cmdFileName(const Args& a)
     if (a.size() > 2) {
         std::string text;
         DWORD_PTR r = 0;
-        if (!unhex(a[2], text) ||
-            !sendTimeout(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), r)) {
+        if (!unhex(a[2], text)) {
+            fail("bad hex");
+            return;
+        }
+        const std::wstring wide = from932(text);
+        if (!SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_ABORTIFHUNG,
+                                 kSendTimeoutMs, &r)) {
             fail("WM_SETTEXT");
             return;
         }
@@ -1053,8 +1109,7 @@ void cmdWindows(const Args&)
 {
     std::string out;
     for (HWND h : findDialogs(false, std::string())) {
-        char caption[512] = {0};
-        GetWindowTextA(h, caption, sizeof caption);
+        std::string caption = captionText(h);
         HWND text = childById(h, kMessageTextId);
         std::string kind = "dialog";
         if (fileNameEdit(h))
@@ -1194,6 +1249,18 @@ void cmdVersionInfo(const Args& a)
     ok(out);
 }
 
+// The ANSI code page of this prefix and locale as the driver (which has no
+// manifest) sees it, and that of the game.
+void cmdCodePage(const Args&)
+{
+    WPARAM gameCodePage = 0;
+    if (!probe(PROBE_CODE_PAGE, 0, kIdleTimeoutMs, gameCodePage)) {
+        fail("probe");
+        return;
+    }
+    ok(num(GetACP()) + " " + num(static_cast<long long>(gameCodePage)));
+}
+
 void dispatch(const Args& a)
 {
     struct Entry {
@@ -1208,6 +1275,7 @@ void dispatch(const Args& a)
         {"winrect", 0, cmdWinRect},
         {"childrect", 1, cmdChildRect},
         {"status", 1, cmdStatus},
+        {"pane_rect", 1, cmdPaneRect},
         {"cmd", 1, cmdCommand},
         {"cmd_nowait", 1, cmdCommandNoWait},
         {"lpress", 2, [](const Args& x) { cmdPress(x, false); }},
@@ -1246,6 +1314,7 @@ void dispatch(const Args& a)
         {"drop", 3, cmdDrop},
         {"alive", 0, cmdAlive},
         {"verinfo", 1, cmdVersionInfo},
+        {"acp", 0, cmdCodePage},
     };
     for (const Entry& e : table)
         if (a[0] == e.name) {

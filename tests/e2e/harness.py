@@ -10,6 +10,7 @@ Environment:
   NUMPL_EXE        the game, when it is not found in the build tree
   WINEPREFIX ...   taken as they are when set (scripts/wine-env.sh sets them)
   NUMPL_E2E_KEEP   when set, each game's folder (numpl.ini, game.out) is kept
+  NUMPL_E2E_SCREEN the X screen, WIDTHxHEIGHTxDEPTH (default 1024x768x24)
 
 Pixels are read from the main window itself; where another window (a message
 box in the middle of the screen) covers it, they are not the board's.
@@ -162,7 +163,8 @@ class Rig:
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", os.environ.get("NUMPL_E2E_SCREEN", "1024x768x24"),
+             "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         data = b""

@@ -132,6 +132,7 @@ void handleProbe(MSG* msg)
     case PROBE_CHAR_COUNT: reply(thread, static_cast<WPARAM>(charCount), tag); break;
     case PROBE_FIX_CLOCK: reply(thread, fixClock(arg) ? 1 : 0, tag); break;
     case PROBE_DROP_FILES: reply(thread, dropFiles(msg->hwnd, arg) ? 1 : 0, tag); break;
+    case PROBE_CODE_PAGE: reply(thread, GetACP(), tag); break;
     default: reply(thread, static_cast<WPARAM>(-1), tag); break;
     }
 }

@@ -13,6 +13,7 @@ enum ProbeOp {
     PROBE_CHAR_COUNT = 4,  // WM_CHAR messages taken from the queue so far
     PROBE_FIX_CLOCK = 5,   // time() in the game stands at minute arg of 2023; answers 1 when set
     PROBE_DROP_FILES = 6,  // posts WM_DROPFILES of the arg bytes in PROBE_DROP_NAME; answers 1 when posted
+    PROBE_CODE_PAGE = 7,   // GetACP of the game, as its manifest leaves it
 };
 
 // tag layout: op in bits 24..31, sequence in 16..23, argument in 0..15

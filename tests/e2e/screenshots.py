@@ -1,6 +1,7 @@
 """Screenshots of numpl.exe under Wine for the README: a new game just
-started, a game in progress, the answer shown and the Help dialog. Run by
-scripts/screenshots.sh; not a test.
+started, a game in progress, the answer shown and the Help dialog; with
+--dpi-only NAME, the game in progress alone into NAME (the prefix set to
+another DPI). Run by scripts/screenshots.sh; not a test.
 
 The pictures repeat from run to run: New runs on a fixed clock, the game in
 progress is a fixed puzzle file, opened from the command line.
@@ -74,23 +75,33 @@ class Camera:
         print(out)
 
 
+def game_in_progress(work):
+    path = os.path.join(work, "L01-01.csv")
+    with open(path, "wb") as f:
+        f.write(game_file().encode("ascii"))
+    return harness.Game(args=[windows_path(path)])
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
+    dpi_only = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--dpi-only" else None
     os.makedirs(folder, exist_ok=True)
     work = tempfile.mkdtemp(prefix="numpl-shots-")
     camera = Camera(folder, work)
     game = None
     try:
+        if dpi_only:
+            game = game_in_progress(work)
+            camera.save(game, dpi_only, game.hwnd)
+            return
+
         game = harness.Game()
         game.fix_clock(NEW_GAME_MINUTE)
         game.command(IDM_NEW)
         camera.save(game, "new-game.png", game.hwnd)
         game.shutdown()
 
-        path = os.path.join(work, "L01-01.csv")
-        with open(path, "wb") as f:
-            f.write(game_file().encode("ascii"))
-        game = harness.Game(args=[windows_path(path)])
+        game = game_in_progress(work)
         camera.save(game, "game-in-progress.png", game.hwnd)
 
         # The answer stays on the board while its notice is up; the notice
