@@ -1,18 +1,42 @@
 #include "ui/board_geometry.h"
 
+#include "ui/dpi.h"
+
 std::int32_t boardTop = 10;
+
+std::int32_t boardLeft()
+{
+    return scaled(kBoardLeft);
+}
+
+std::int32_t cellSize()
+{
+    return scaled(kCellSize);
+}
+
+std::int32_t boardSize()
+{
+    return 9 * cellSize();
+}
+
+std::int32_t memoZoneHeight()
+{
+    return scaled(kMemoZoneHeight);
+}
 
 CellHit hitTest(std::int32_t x, std::int32_t y)
 {
     CellHit result{false, 0, 0, false};
-    if (x <= kBoardLeft || x >= kBoardLeft + kBoardSize)
+    const std::int32_t left = boardLeft();
+    const std::int32_t cell = cellSize();
+    if (x <= left || x >= left + boardSize())
         return result;
-    if (y <= boardTop || y >= boardTop + kBoardSize)
+    if (y <= boardTop || y >= boardTop + boardSize())
         return result;
     result.hit = true;
-    result.col = static_cast<std::int16_t>((x - kBoardLeft) / kCellSize);
-    result.row = static_cast<std::int16_t>((y - boardTop) / kCellSize);
-    result.memoZone = (y - boardTop - kCellSize * result.row) < kMemoZoneHeight;
+    result.col = static_cast<std::int16_t>((x - left) / cell);
+    result.row = static_cast<std::int16_t>((y - boardTop) / cell);
+    result.memoZone = (y - boardTop - cell * result.row) < memoZoneHeight();
     return result;
 }
 
@@ -28,19 +52,20 @@ const CellRect* cellRect(std::int32_t x, std::int32_t y)
 
 CellRect cellRectAt(std::int32_t row, std::int32_t col)
 {
-    const std::int32_t left = kBoardLeft + kCellSize * col;
-    const std::int32_t top = boardTop + kCellSize * row;
-    return {left, top, left + kCellSize, top + kCellSize};
+    const std::int32_t cell = cellSize();
+    const std::int32_t left = boardLeft() + cell * col;
+    const std::int32_t top = boardTop + cell * row;
+    return {left, top, left + cell, top + cell};
 }
 
 CellRect digitTextRect(std::int32_t row, std::int32_t col)
 {
     const CellRect cell = cellRectAt(row, col);
-    return {cell.left + 10, cell.top + 3, cell.right, cell.bottom - 1};
+    return {cell.left + scaled(10), cell.top + scaled(3), cell.right, cell.bottom - scaled(1)};
 }
 
 CellRect memoTextRect(std::int32_t row, std::int32_t col)
 {
     const CellRect cell = cellRectAt(row, col);
-    return {cell.left + 6, cell.top + 3, cell.right, cell.bottom};
+    return {cell.left + scaled(6), cell.top + scaled(3), cell.right, cell.bottom};
 }

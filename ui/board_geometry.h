@@ -4,12 +4,18 @@
 
 #include <cstdint>
 
+// The layout at 96 DPI; the functions below give it at the screen's DPI (ui/dpi.h).
 constexpr std::int32_t kBoardLeft = 20;
 constexpr std::int32_t kCellSize = 40;
-constexpr std::int32_t kBoardSize = 9 * kCellSize;
 constexpr std::int32_t kMemoZoneHeight = 16;  // a cell's upper pixel rows
+constexpr std::int32_t kBoardTopGap = 20;     // between the toolbar and the grid
 
-// Top edge of the grid: the toolbar's outer height + 20 once the window exists.
+std::int32_t boardLeft();
+std::int32_t cellSize();
+std::int32_t boardSize();  // nine cells
+std::int32_t memoZoneHeight();
+
+// Top edge of the grid: the toolbar's outer height + the gap once the window exists.
 extern std::int32_t boardTop;
 
 // Left, top, right, bottom; right and bottom exclusive.

@@ -5,6 +5,7 @@
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "ui/board_geometry.h"
+#include "ui/dpi.h"
 #include "ui/main_window.h"
 #include "ui/screen_text.h"
 
@@ -17,15 +18,18 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 void drawGrid(HDC dc)
 {
-    HPEN thin = CreatePen(PS_SOLID, 1, kBlack);
-    HPEN thick = CreatePen(PS_SOLID, 3, kBlack);
+    HPEN thin = CreatePen(PS_SOLID, scaled(1), kBlack);
+    HPEN thick = CreatePen(PS_SOLID, scaled(3), kBlack);
     HGDIOBJ previous = SelectObject(dc, thin);
+    const std::int32_t left = boardLeft();
+    const std::int32_t cell = cellSize();
+    const std::int32_t size = boardSize();
     for (int i = 0; i <= 9; ++i) {
         SelectObject(dc, i % 3 == 0 ? thick : thin);
-        MoveToEx(dc, kBoardLeft, boardTop + kCellSize * i, nullptr);
-        LineTo(dc, kBoardLeft + kBoardSize, boardTop + kCellSize * i);
-        MoveToEx(dc, kBoardLeft + kCellSize * i, boardTop, nullptr);
-        LineTo(dc, kBoardLeft + kCellSize * i, boardTop + kBoardSize);
+        MoveToEx(dc, left, boardTop + cell * i, nullptr);
+        LineTo(dc, left + size, boardTop + cell * i);
+        MoveToEx(dc, left + cell * i, boardTop, nullptr);
+        LineTo(dc, left + cell * i, boardTop + size);
     }
     SelectObject(dc, previous);
     DeleteObject(thin);
@@ -74,7 +78,7 @@ void paintBoard(HWND window, const Board& board, bool showAnswer)
 
 HFONT makeFont(const char* face, std::int32_t height, bool bold)
 {
-    return createScreenFont(face, height, bold ? FW_BOLD : FW_NORMAL);
+    return createScreenFont(face, scaled(height), bold ? FW_BOLD : FW_NORMAL);
 }
 
 void onPaint(HWND window, GameState& game)

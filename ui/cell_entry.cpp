@@ -8,6 +8,7 @@
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "ui/board_geometry.h"
+#include "ui/dpi.h"
 #include "ui/main_window.h"
 #include "ui/screen_text.h"
 
@@ -100,8 +101,8 @@ void showEntryBox(const GameState& game, std::int32_t x, std::int32_t y)
     }
     // The box lies where the cell's memo is drawn.
     const CellRect where = memoTextRect(hit.row, hit.col);
-    MoveWindow(box, where.left, where.top, entryMemo ? 4 * FontSize_Memo : FontSize_Number - 5,
-               FontSize_Number, TRUE);
+    MoveWindow(box, where.left, where.top, scaled(entryMemo ? 4 * FontSize_Memo : FontSize_Number - 5),
+               scaled(FontSize_Number), TRUE);
     HFONT font = makeFont(fontFace, entryMemo ? FontSize_Memo : FontSize_Number, !entryMemo);
     SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(TRUE, 0));
     if (entryFont != nullptr)

@@ -1,24 +1,25 @@
 #include "ui/dpi.h"
 
-#include <windows.h>
-
 namespace {
 
-constexpr int kLayoutDpi = 96;
-int screenDpi = kLayoutDpi;
+std::int32_t dpiOfScreen = kLayoutDpi;
 
 }  // namespace
 
-void readScreenDpi()
+void setScreenDpi(std::int32_t dpi)
 {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen != nullptr)
-        ReleaseDC(nullptr, screen);
-    screenDpi = dpi > 0 ? dpi : kLayoutDpi;
+    dpiOfScreen = dpi > 0 ? dpi : kLayoutDpi;
+}
+
+std::int32_t screenDpi()
+{
+    return dpiOfScreen;
 }
 
 std::int32_t scaled(std::int32_t length)
 {
-    return MulDiv(length, screenDpi, kLayoutDpi);
+    // Halves away from zero, as MulDiv rounds.
+    const std::int64_t product = static_cast<std::int64_t>(length) * dpiOfScreen;
+    const std::int64_t half = kLayoutDpi / 2;
+    return static_cast<std::int32_t>(product >= 0 ? (product + half) / kLayoutDpi : -((-product + half) / kLayoutDpi));
 }

@@ -1,13 +1,17 @@
 // The screen's DPI. The program declares itself DPI aware, so Windows does not stretch
-// its window as a picture: it lays itself out at the screen's DPI, from a layout drawn
-// for 96 DPI (the cell size, the fonts of numpl.ini, the status panes, the window size).
+// its window as a picture: it lays itself out at the screen's DPI from a layout drawn for
+// 96 DPI (the board, the fonts of numpl.ini, the status panes, the window size).
 #pragma once
 
 #include <cstdint>
 
-// Reads the DPI of the screen once, before the window is made.
-void readScreenDpi();
+constexpr std::int32_t kLayoutDpi = 96;
 
-// A length of the 96-DPI layout at the screen's DPI, rounded to the nearest pixel; at
-// 96 DPI the length itself.
+// The DPI the window is laid out for, set once before the window is made (the screen's,
+// from GetDeviceCaps); kLayoutDpi until then.
+void setScreenDpi(std::int32_t dpi);
+std::int32_t screenDpi();
+
+// A length of the 96-DPI layout at the screen's DPI, rounded to the nearest pixel as
+// MulDiv rounds; at 96 DPI the length itself.
 std::int32_t scaled(std::int32_t length);

@@ -15,6 +15,7 @@
 #include "game/settings.h"
 #include "resources/resource.h"
 #include "ui/board_geometry.h"
+#include "ui/dpi.h"
 #include "ui/main_window.h"
 #include "ui/screen_text.h"
 
@@ -63,7 +64,7 @@ void createStatusBar(HWND window)
 {
     statusBar =
         CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", window, IDC_STATUSBAR);
-    int rightEdges[3] = {105, 180, -1};
+    int rightEdges[3] = {scaled(105), scaled(180), -1};
     SendMessageA(statusBar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(rightEdges));
 }
 
@@ -100,7 +101,7 @@ void onCreate(HWND window)
     CheckMenuItem(menu, IDM_HINT, MF_BYCOMMAND | MF_UNCHECKED);
     RECT rect;
     GetWindowRect(toolBar, &rect);
-    boardTop = rect.bottom - rect.top + 20;
+    boardTop = rect.bottom - rect.top + scaled(kBoardTopGap);
     DragAcceptFiles(window, TRUE);
 }
 
@@ -271,6 +272,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     char programPath[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, programPath, MAX_PATH);
     game.debugMode = readStartupSettings(programPath);
+    // Declared DPI aware in the manifest: the screen's own DPI, laid out once.
+    HDC screen = GetDC(nullptr);
+    setScreenDpi(GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
 
     // A Unicode window, so that its title and the texts it hands on read right on any code page.
     WNDCLASSW windowClass = {};
@@ -285,8 +290,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     RegisterClassW(&windowClass);
 
     HWND window = CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, kClassName, toScreen(windowTitle).c_str(),
-                                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, win_left, win_top, win_width,
-                                  win_height, nullptr, nullptr, instance, nullptr);
+                                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, win_left, win_top, scaled(win_width),
+                                  scaled(win_height), nullptr, nullptr, instance, nullptr);
     if (window == nullptr)
         return -1;
     mainWindowHandle = window;

@@ -15,7 +15,8 @@ extern HWND entryBoxHandle;
 
 void trackWindowRect();
 
-// Board painting (board_paint.cpp).
+// Board painting (board_paint.cpp). The height is that of the 96-DPI layout, as
+// numpl.ini gives it; the font is made at the screen's DPI.
 HFONT makeFont(const char* face, std::int32_t height, bool bold);
 void onPaint(HWND window, GameState& game);
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "ui/board_geometry.h"
+#include "ui/dpi.h"
 
 namespace {
 
 // Below a toolbar, as in the window, so that the top edge is not confused with 0.
 class BoardGeometry : public ::testing::Test {
   protected:
-    void SetUp() override { boardTop = 50; }
+    void SetUp() override
+    {
+        setScreenDpi(kLayoutDpi);
+        boardTop = 50;
+    }
 };
 
 struct HitCase {
@@ -68,6 +73,65 @@ TEST_F(BoardGeometry, DigitsAndMemosAreDrawnInsideTheirCell)
     EXPECT_EQ(memo.top, boardTop + 83);
     EXPECT_EQ(memo.right, 100);
     EXPECT_EQ(memo.bottom, boardTop + 120);
+}
+
+// At any DPI the zones are the cells as they are drawn: every pixel of a cell's rectangle
+// but its left and top edge lines of the grid hits that cell, its upper rows the memo zone.
+class ScaledGeometry : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override
+    {
+        setScreenDpi(GetParam());
+        boardTop = 47;
+    }
+    void TearDown() override { setScreenDpi(kLayoutDpi); }
+};
+
+TEST_P(ScaledGeometry, EveryPixelLandsInTheCellDrawnThere)
+{
+    const int memoRows = memoZoneHeight();
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const CellRect cell = cellRectAt(row, col);
+            ASSERT_EQ(cell.right - cell.left, cellSize());
+            for (int y = cell.top; y < cell.bottom; ++y) {
+                for (int x = cell.left; x < cell.right; ++x) {
+                    const CellHit hit = hitTest(x, y);
+                    const bool outerEdge = (col == 0 && x == cell.left) || (row == 0 && y == cell.top);
+                    ASSERT_EQ(hit.hit, !outerEdge) << x << "," << y;
+                    if (outerEdge)
+                        continue;
+                    ASSERT_EQ(hit.col, col) << x << "," << y;
+                    ASSERT_EQ(hit.row, row) << x << "," << y;
+                    ASSERT_EQ(hit.memoZone, y - cell.top < memoRows) << x << "," << y;
+                }
+            }
+            const CellRect digit = digitTextRect(row, col);
+            const CellRect memo = memoTextRect(row, col);
+            EXPECT_TRUE(digit.left > cell.left && digit.top > cell.top && digit.bottom <= cell.bottom);
+            EXPECT_TRUE(memo.left > cell.left && memo.top > cell.top && memo.bottom <= cell.bottom);
+        }
+    }
+    const int right = boardLeft() + boardSize();
+    EXPECT_FALSE(hitTest(right, boardTop + 10).hit);
+    EXPECT_FALSE(hitTest(boardLeft() + 10, boardTop + boardSize()).hit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, ScaledGeometry, ::testing::Values(96, 120, 144, 168, 192));
+
+TEST(Scaled, RoundsAsMulDivAndKeeps96DpiLengths)
+{
+    struct Case {
+        int dpi;
+        int length;
+        int result;
+    } cases[] = {{96, 40, 40}, {96, 1, 1}, {144, 40, 60}, {144, 1, 2}, {144, 3, 5},   {144, 105, 158},
+                 {120, 20, 25}, {120, 6, 8}, {120, 3, 4}, {192, 16, 32}, {144, -3, -5}, {0, 7, 7}};
+    for (const Case& c : cases) {
+        setScreenDpi(c.dpi);
+        EXPECT_EQ(scaled(c.length), c.result) << c.dpi << " dpi, " << c.length;
+    }
+    setScreenDpi(kLayoutDpi);
 }
 
 }  // namespace
