@@ -8,15 +8,6 @@
 #include "resources/resource.h"
 #include "solver/puzzle_start.h"
 
-Board* board = nullptr;
-GameMode gameMode = Edit;
-std::int32_t currentLevel = 0;
-std::uint8_t debugMode = 0;
-std::uint8_t showingAnswer = 0;
-std::uint8_t boardTouched = 0;
-PuzzleStart* lastStart = nullptr;
-std::uint32_t boardChanges = 0;
-
 Board::Board(WindowHandle window) : mainWindow(window)
 {
     for (std::int16_t r = 0; r < 9; ++r) {
@@ -113,72 +104,73 @@ bool Board::writeHint(std::int16_t row, std::int16_t col, std::int16_t set)
     return true;
 }
 
-const char* modeText(std::int32_t mode)
+const char* modeText(const GameState& game, std::int32_t mode)
 {
     static char text[32];
     if (mode != Game)
         return "[Edit]";
-    std::snprintf(text, sizeof text, "[Game:レベル%d]", static_cast<int>(currentLevel));
+    std::snprintf(text, sizeof text, "[Game:レベル%d]", static_cast<int>(game.currentLevel));
     return text;
 }
 
-void setMode(std::int32_t mode)
+void setMode(GameState& game, std::int32_t mode)
 {
-    WindowHandle window = board != nullptr ? board->mainWindow : nullptr;
+    WindowHandle window = game.board != nullptr ? game.board->mainWindow : nullptr;
     if (mode == Game) {
         setChecked(window, IDM_MODE, true);
-        gameMode = Game;
+        game.gameMode = Game;
     } else {
         setChecked(window, IDM_MODE, false);
-        gameMode = Edit;
+        game.gameMode = Edit;
     }
     hideEntryBox();
-    printStatus(0, "%s", modeText(gameMode));
+    printStatus(0, "%s", modeText(game, game.gameMode));
 }
 
-std::int32_t levelOfLastStart()
+std::int32_t levelOfLastStart(GameState& game)
 {
     // A start refused because the grid has no solution or several does not rate at once:
     // until the next start that gets past the digit count, its Level is read only by the
     // Save command's proposed file name (the Mode text and Solve read it in Game mode,
     // which only a later start reaches), so it is rated when that first needs it.
-    if (lastStart != nullptr && !lastStart->rated) {
+    if (game.lastStart != nullptr && !game.lastStart->rated) {
         showWaitCursor(true);
-        lastStart->rate();
-        currentLevel = lastStart->level;
+        game.lastStart->rate();
+        game.currentLevel = game.lastStart->level;
         showWaitCursor(false);
     }
-    return currentLevel;
+    return game.currentLevel;
 }
 
-bool startGame(const Grid& grid)
+bool startGame(GameState& game, const Grid& grid)
 {
-    ++boardChanges;
+    ++game.boardChanges;
     std::int32_t filled = countFilled(grid);
     if (filled < kMinimumGivens) {
-        setMode(Edit);
+        setMode(game, Edit);
         printStatus(2, "初期数=%d", static_cast<int>(filled));
         showMessage("初期値の数が足りないのでゲームが開始できません", kBoxNotice);
         return false;
     }
 
-    delete lastStart;
-    lastStart = new PuzzleStart(startPuzzle(grid));
-    std::int32_t count = lastStart->count;
+    delete game.lastStart;
+    game.lastStart = new PuzzleStart(startPuzzle(grid));
+    std::int32_t count = game.lastStart->count;
 
     if (count == 1) {
-        currentLevel = lastStart->level;
-        setMode(Game);
-        lastStart->copySolution(board->answer);
-        printStatus(2, "Level%dの問題です", static_cast<int>(currentLevel));
-        if (debugMode) {
-            printStatus(2, "Level:%d-%d, Nums=%d", static_cast<int>(currentLevel),
-                        static_cast<int>(lastStart->solvedSweep), static_cast<int>(lastStart->nums));
+        game.currentLevel = game.lastStart->level;
+        setMode(game, Game);
+        game.lastStart->copySolution(game.board->answer);
+        printStatus(2, "Level%dの問題です", static_cast<int>(game.currentLevel));
+        if (game.debugMode) {
+            printStatus(2, "Level:%d-%d, Nums=%d", static_cast<int>(game.currentLevel),
+                        static_cast<int>(game.lastStart->solvedSweep),
+                        static_cast<int>(game.lastStart->nums));
         }
         return true;
     }
-    setMode(Edit);
-    if (debugMode)
+    setMode(game, Edit);
+    if (game.debugMode)
         printStatus(2, "ansCount=%d", static_cast<int>(count));
     showMessage(count < 1 ? "解答不可能なのでゲームが開始できません"
                           : "複数解があるのでゲームが開始できません",
@@ -186,10 +178,10 @@ bool startGame(const Grid& grid)
     return false;
 }
 
-void newGame()
+void newGame(GameState& game)
 {
     std::int32_t value = settingsFile != nullptr ? settingsFile->readInt("game", "ReduceNumber") : -1;
-    newPuzzle(value, debugMode != 0, board->puzzle);
-    bool started = startGame(board->puzzle);
+    newPuzzle(value, game.debugMode != 0, game.board->puzzle);
+    bool started = startGame(game, game.board->puzzle);
     printStatus(1, started ? "New game" : "Failed");
 }
