@@ -6,16 +6,7 @@
 #include "game/settings.h"
 #include "generator/generator.h"
 #include "resources/resource.h"
-#include "solver/solver.h"
-
-Board* board = nullptr;
-GameMode gameMode = Edit;
-std::int32_t currentLevel = 0;
-std::uint8_t debugMode = 0;
-std::uint8_t showingAnswer = 0;
-std::uint8_t boardTouched = 0;
-Solver* answerSolver = nullptr;
-std::uint32_t boardChanges = 0;
+#include "solver/puzzle_start.h"
 
 Board::Board(WindowHandle window) : mainWindow(window)
 {
@@ -113,115 +104,73 @@ bool Board::writeHint(std::int16_t row, std::int16_t col, std::int16_t set)
     return true;
 }
 
-const char* modeText(std::int32_t mode)
+const char* modeText(const GameState& game, std::int32_t mode)
 {
     static char text[32];
     if (mode != Game)
         return "[Edit]";
-    std::snprintf(text, sizeof text, "[Game:レベル%d]", static_cast<int>(currentLevel));
+    std::snprintf(text, sizeof text, "[Game:レベル%d]", static_cast<int>(game.currentLevel));
     return text;
 }
 
-void setMode(std::int32_t mode)
+void setMode(GameState& game, std::int32_t mode)
 {
-    WindowHandle window = board != nullptr ? board->mainWindow : nullptr;
+    WindowHandle window = game.board != nullptr ? game.board->mainWindow : nullptr;
     if (mode == Game) {
         setChecked(window, IDM_MODE, true);
-        gameMode = Game;
+        game.gameMode = Game;
     } else {
         setChecked(window, IDM_MODE, false);
-        gameMode = Edit;
+        game.gameMode = Edit;
     }
     hideEntryBox();
-    printStatus(0, "%s", modeText(gameMode));
+    printStatus(0, "%s", modeText(game, game.gameMode));
 }
 
-namespace {
-
-// The rating of a start. One refused because the grid has no solution or several need not
-// rate at once: until the next start that gets past the digit count, its Level is read
-// only by the Save command's proposed file name (the Mode text and Solve read it in Game
-// mode, which only a later start reaches). So such a start keeps the digits it looked at,
-// and the Save command rates them when it first needs the Level.
-struct StartRating {
-    bool pending;
-    std::int16_t digits[81];
-
-    void rateNow(const Grid& grid, std::int16_t& solvedSweep, std::int16_t& nums)
-    {
-        pending = false;
-        Solver* rating = new Solver(grid);
-        rating->rate();
-        currentLevel = rating->level;
-        solvedSweep = rating->solvedSweep;
-        nums = rating->Nums;
-        delete rating;
-    }
-
-    void defer(const Grid& grid)
-    {
-        pending = true;
-        for (int i = 0; i < 81; ++i)
-            digits[i] = grid[i].digit();
-    }
-
-    void settle()
-    {
-        if (!pending)
-            return;
+std::int32_t levelOfLastStart(GameState& game)
+{
+    // A start refused because the grid has no solution or several does not rate at once:
+    // until the next start that gets past the digit count, its Level is read only by the
+    // Save command's proposed file name (the Mode text and Solve read it in Game mode,
+    // which only a later start reaches), so it is rated when that first needs it.
+    if (game.lastStart != nullptr && !game.lastStart->rated) {
         showWaitCursor(true);
-        OwnedGrid grid;
-        for (int i = 0; i < 81; ++i)
-            grid.grid[i].setGiven(digits[i]);
-        std::int16_t solvedSweep = 0;
-        std::int16_t nums = 0;
-        rateNow(grid.grid, solvedSweep, nums);
+        game.lastStart->rate();
+        game.currentLevel = game.lastStart->level;
         showWaitCursor(false);
     }
-};
-StartRating startRating = {false, {}};
-
-}  // namespace
-
-std::int32_t levelOfLastStart()
-{
-    startRating.settle();
-    return currentLevel;
+    return game.currentLevel;
 }
 
-bool startGame(const Grid& grid)
+bool startGame(GameState& game, const Grid& grid)
 {
-    ++boardChanges;
+    ++game.boardChanges;
     std::int32_t filled = countFilled(grid);
     if (filled < kMinimumGivens) {
-        setMode(Edit);
+        setMode(game, Edit);
         printStatus(2, "初期数=%d", static_cast<int>(filled));
         showMessage("初期値の数が足りないのでゲームが開始できません", kBoxNotice);
         return false;
     }
 
-    delete answerSolver;
-    answerSolver = new Solver(grid);
-    answerSolver->firstOfSeveral = false;  // the answer is read only when there is one
-    answerSolver->countSolutions();
-    std::int32_t count = answerSolver->ansCount;
+    delete game.lastStart;
+    game.lastStart = new PuzzleStart(startPuzzle(grid));
+    std::int32_t count = game.lastStart->count;
 
     if (count == 1) {
-        std::int16_t solvedSweep = 0;
-        std::int16_t nums = 0;
-        startRating.rateNow(grid, solvedSweep, nums);
-        setMode(Game);
-        copyGrid(board->answer, answerSolver->solution);
-        printStatus(2, "Level%dの問題です", static_cast<int>(currentLevel));
-        if (debugMode) {
-            printStatus(2, "Level:%d-%d, Nums=%d", static_cast<int>(currentLevel),
-                        static_cast<int>(solvedSweep), static_cast<int>(nums));
+        game.currentLevel = game.lastStart->level;
+        setMode(game, Game);
+        game.lastStart->copySolution(game.board->answer);
+        printStatus(2, "Level%dの問題です", static_cast<int>(game.currentLevel));
+        if (game.debugMode) {
+            printStatus(2, "Level:%d-%d, Nums=%d", static_cast<int>(game.currentLevel),
+                        static_cast<int>(game.lastStart->solvedSweep),
+                        static_cast<int>(game.lastStart->nums));
         }
         return true;
     }
-    startRating.defer(grid);
-    setMode(Edit);
-    if (debugMode)
+    setMode(game, Edit);
+    if (game.debugMode)
         printStatus(2, "ansCount=%d", static_cast<int>(count));
     showMessage(count < 1 ? "解答不可能なのでゲームが開始できません"
                           : "複数解があるのでゲームが開始できません",
@@ -229,14 +178,10 @@ bool startGame(const Grid& grid)
     return false;
 }
 
-void newGame()
+void newGame(GameState& game)
 {
-    Generator* generator = new Generator();
     std::int32_t value = settingsFile != nullptr ? settingsFile->readInt("game", "ReduceNumber") : -1;
-    generator->dig(digCount(value, debugMode != 0));
-    for (int i = 0; i < 81; ++i)
-        board->puzzle[i].setGiven(generator->cells[i].digit());
-    delete generator;
-    bool started = startGame(board->puzzle);
+    newPuzzle(value, game.debugMode != 0, game.board->puzzle);
+    bool started = startGame(game, game.board->puzzle);
     printStatus(1, started ? "New game" : "Failed");
 }

@@ -3,15 +3,10 @@
 
 #include <cstdint>
 
+#include "game/game_state.h"
 #include "game/game_view.h"
 #include "model/cell.h"
 #include "model/grid.h"
-
-class Solver;
-
-using GameMode = std::int32_t;
-constexpr GameMode Game = 1;
-constexpr GameMode Edit = 2;
 
 constexpr std::int32_t kMinimumGivens = 15;
 
@@ -40,22 +35,10 @@ struct Board {
     bool writeHint(std::int16_t row, std::int16_t col, std::int16_t set);
 };
 
-// Program-wide game state.
-extern Board* board;
-extern GameMode gameMode;
-extern std::int32_t currentLevel;
-extern std::uint8_t debugMode;
-extern std::uint8_t showingAnswer;
-extern std::uint8_t boardTouched;
-extern Solver* answerSolver;
-// Counts the starts and the Clears. A command that waits for a notice's nested loop
-// compares it before and after, to tell whether the board still holds its game.
-extern std::uint32_t boardChanges;
-
-void newGame();
-bool startGame(const Grid& grid);
+void newGame(GameState& game);
+bool startGame(GameState& game, const Grid& grid);
 // currentLevel, after rating the grid of a refused start if that is still to be done.
-std::int32_t levelOfLastStart();
-void setMode(std::int32_t mode);
+std::int32_t levelOfLastStart(GameState& game);
+void setMode(GameState& game, std::int32_t mode);
 // Text of status pane 0; for Game mode in one buffer that the next call overwrites.
-const char* modeText(std::int32_t mode);
+const char* modeText(const GameState& game, std::int32_t mode);

@@ -8,68 +8,68 @@
 namespace {
 
 // The main window stays usable under a box, so it may have been closed meanwhile.
-bool confirmed(const char* question)
+bool confirmed(const GameState& game, const char* question)
 {
-    return showMessage(question, kBoxConfirm) == kAnswerYes && board != nullptr;
+    return showMessage(question, kBoxConfirm) == kAnswerYes && game.board != nullptr;
 }
 
-void showAnswer(WindowHandle window)
+void showAnswer(GameState& game, WindowHandle window)
 {
-    if (currentLevel > 3 && !debugMode) {
+    if (game.currentLevel > 3 && !game.debugMode) {
         showMessage("この機能はレベル3以下でのみ使用できます", kBoxNotice);
         return;
     }
-    showingAnswer = 1;
+    game.showingAnswer = 1;
     hideEntryBox();
     invalidateBoard(window);
     // The box's own message loop paints the answer while it is up.
     showMessage("解答を確認してください", kBoxNotice);
-    showingAnswer = 0;
+    game.showingAnswer = 0;
     invalidateBoard(window);
 }
 
 }  // namespace
 
-void onCommand(WindowHandle window, int id, std::uint8_t& touched)
+void onCommand(GameState& game, WindowHandle window, int id)
 {
-    if (board == nullptr)
+    if (game.board == nullptr)
         return;
     switch (id) {
     case IDM_NEW:
-        if (gameMode != Edit && !confirmed("New Gameを開始しますか？"))
+        if (game.gameMode != Edit && !confirmed(game, "New Gameを開始しますか？"))
             return;
-        newGame();
+        newGame(game);
         invalidateBoard(window);
         break;
-    case IDM_LOAD: onLoadCommand(window); break;
-    case IDM_SAVE: onSaveCommand(window); break;
+    case IDM_LOAD: onLoadCommand(game, window); break;
+    case IDM_SAVE: onSaveCommand(game, window); break;
     case IDM_EXIT: requestClose(window); break;
     case IDM_MODE:
-        if (gameMode == Game) {
-            setMode(Edit);
+        if (game.gameMode == Game) {
+            setMode(game, Edit);
         } else {
-            startGame(board->puzzle);
+            startGame(game, game.board->puzzle);
         }
         break;
     case IDM_RESTART:
-        if (!touched)
+        if (!game.boardTouched)
             return;
-        if (!confirmed("本当にやり直しますか？"))
+        if (!confirmed(game, "本当にやり直しますか？"))
             return;
-        touched = 0;
-        board->restart();
+        game.boardTouched = 0;
+        game.board->restart();
         invalidateBoard(window);
         break;
     case IDM_SOLVE:
-        if (gameMode == Game)
-            showAnswer(window);
+        if (game.gameMode == Game)
+            showAnswer(game, window);
         break;
     case IDM_CLEAR:
-        if (!confirmed("本当にデータ消去しますか？"))
+        if (!confirmed(game, "本当にデータ消去しますか？"))
             return;
-        board->clearAll();
-        ++boardChanges;
-        setMode(Edit);
+        game.board->clearAll();
+        ++game.boardChanges;
+        setMode(game, Edit);
         invalidateBoard(window);
         break;
     case IDM_HINT: toggleCheck(window, IDM_HINT); break;

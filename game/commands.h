@@ -1,9 +1,8 @@
 // The commands of the menu and the toolbar, above the board and the file commands.
 #pragma once
 
-#include <cstdint>
-
+#include "game/game_state.h"
 #include "game/game_view.h"
 
 // A command id from a menu item or a toolbar button; other ids do nothing.
-void onCommand(WindowHandle window, int id, std::uint8_t& touched);
+void onCommand(GameState& game, WindowHandle window, int id);

@@ -26,7 +26,7 @@ bool writeWhole(const char* path, const std::string& bytes)
 
 }  // namespace
 
-LoadResult loadPuzzleFile(const char* path)
+LoadResult loadPuzzleFile(GameState& game, const char* path)
 {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr)
@@ -39,20 +39,20 @@ LoadResult loadPuzzleFile(const char* path)
     if (data.digitRows < 9)
         return LoadResult::BadFormat;
 
-    applyDigitRows(data, board->puzzle);
-    const std::uint32_t changesBefore = boardChanges;
-    const bool started = startGame(board->puzzle);
+    applyDigitRows(data, game.board->puzzle);
+    const std::uint32_t changesBefore = game.boardChanges;
+    const bool started = startGame(game, game.board->puzzle);
     // The window stays usable under a refusal's notice, so it may have been closed and
     // the board released meanwhile.
-    if (board == nullptr)
+    if (game.board == nullptr)
         return started ? LoadResult::Started : LoadResult::Refused;
     // Nor may the board still hold this file's game: the start counts once, and a New, a
     // Clear, a start or another Load under the notice counts again.
-    if (boardChanges != changesBefore + 1)
+    if (game.boardChanges != changesBefore + 1)
         return LoadResult::Overtaken;
     // The memos go in whether or not the game started: a refused puzzle is still on the
     // board, ready to be corrected.
-    applyMemoRows(data, board->puzzle);
+    applyMemoRows(data, game.board->puzzle);
     return started ? LoadResult::Started : LoadResult::Refused;
 }
 
@@ -80,9 +80,9 @@ bool writeFileReplacing(const char* path, const std::string& bytes)
     return true;
 }
 
-void savePuzzleFile(WindowHandle owner, const Grid& grid)
+void savePuzzleFile(GameState& game, WindowHandle owner, const Grid& grid)
 {
-    const char* path = chooseSaveFile(owner, levelOfLastStart());
+    const char* path = chooseSaveFile(owner, levelOfLastStart(game));
     if (path == nullptr)
         return;
     if (!writeFileReplacing(path, puzzleFileText(grid))) {
@@ -90,11 +90,11 @@ void savePuzzleFile(WindowHandle owner, const Grid& grid)
     }
 }
 
-void openPuzzleFile(WindowHandle window, const char* chosen)
+void openPuzzleFile(GameState& game, WindowHandle window, const char* chosen)
 {
     char path[kPathSize];
     std::snprintf(path, sizeof path, "%s", chosen);
-    const LoadResult result = loadPuzzleFile(path);
+    const LoadResult result = loadPuzzleFile(game, path);
     switch (result) {
     case LoadResult::CannotOpen: showMessage("ファイルを読み込めませんでした", kBoxNotice); return;
     case LoadResult::BadFormat:
@@ -104,9 +104,9 @@ void openPuzzleFile(WindowHandle window, const char* chosen)
     case LoadResult::Refused:
     case LoadResult::Overtaken: break;
     }
-    if (board == nullptr)
+    if (game.board == nullptr)
         return;  // the window closed under the refusal's notice
-    boardTouched = 1;
+    game.boardTouched = 1;
     if (result == LoadResult::Overtaken) {
         // The board holds another game now: its name stays in pane 1.
         invalidateBoard(window);
@@ -122,17 +122,17 @@ void openPuzzleFile(WindowHandle window, const char* chosen)
     invalidateBoard(window);
 }
 
-void onLoadCommand(WindowHandle window)
+void onLoadCommand(GameState& game, WindowHandle window)
 {
     const char* chosen = chooseOpenFile(window);
-    if (debugMode)
+    if (game.debugMode)
         printStatus(2, "DataDir=%s", dataDir);
     if (chosen == nullptr)
         return;
-    openPuzzleFile(window, chosen);
+    openPuzzleFile(game, window, chosen);
 }
 
-void onSaveCommand(WindowHandle window)
+void onSaveCommand(GameState& game, WindowHandle window)
 {
-    savePuzzleFile(window, board->puzzle);
+    savePuzzleFile(game, window, game.board->puzzle);
 }

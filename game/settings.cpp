@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/board.h"
 #include "game/shift_jis.h"
 
 #ifndef NUMPL_DEBUG_PASSWORD
@@ -128,7 +127,7 @@ bool SettingsFile::writeInt(const char* section, const char* key, std::int32_t v
     return writeProfileText(path, section, key, text);
 }
 
-void readStartupSettings(const char* programPath)
+bool readStartupSettings(const char* programPath)
 {
     folderOf(programPath, programDir, kPathSize + 1);
     delete settingsFile;
@@ -145,9 +144,10 @@ void readStartupSettings(const char* programPath)
     if (fontFace[0] == '\0')
         copyCut(fontFace, sizeof fontFace, kDefaultFontFace);
 
-    debugMode = std::strcmp(settingsFile->readText("debug", "password"), debugPassPhrase) == 0;
+    const bool debugMode = std::strcmp(settingsFile->readText("debug", "password"), debugPassPhrase) == 0;
     windowTitle = debugMode ? kDebugTitle : kTitle;
 
     copyCut(dataDir, sizeof dataDir, programDir);
     appendCut(dataDir, sizeof dataDir, settingsFile->readText("system", "DataDir"));
+    return debugMode;
 }

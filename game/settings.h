@@ -43,6 +43,6 @@ extern std::int32_t win_height;
 extern std::int32_t FontSize_Number;
 extern std::int32_t FontSize_Memo;
 
-// Everything but ReduceNumber, from the file beside the given executable path; also sets
-// debugMode.
-void readStartupSettings(const char* programPath);
+// Everything but ReduceNumber, from the file beside the given executable path. True when
+// the file holds the debug pass phrase.
+bool readStartupSettings(const char* programPath);

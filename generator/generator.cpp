@@ -93,6 +93,16 @@ void Generator::dig(std::int32_t count)
     }
 }
 
+void newPuzzle(std::int32_t reduceNumber, bool debugMode, const Grid& puzzle)
+{
+    // The complete grid draws its random numbers before the count of cells does.
+    Generator* generator = new Generator();
+    generator->dig(digCount(reduceNumber, debugMode));
+    for (int i = 0; i < 81; ++i)
+        puzzle[i].setGiven(generator->cells[i].digit());
+    delete generator;
+}
+
 std::int32_t reduceNumberInRange(std::int32_t value, bool debugMode)
 {
     constexpr std::int32_t kDefault = 45;

@@ -43,6 +43,11 @@ class Generator {
     bool pickOpenCell(std::int16_t& col, std::int16_t& row);
 };
 
+// A new puzzle, as the New command, numpl-cli and numpl-bench all make it: a Generator's
+// complete grid, then dug by the number of cells that digCount gives for the ReduceNumber
+// as read; its digits become the givens of `puzzle`.
+void newPuzzle(std::int32_t reduceNumber, bool debugMode, const Grid& puzzle);
+
 // The ReduceNumber range rule of the New command: 0 or less gives 45, 1 to 44 stand,
 // 45 and more give 45 except in debug mode.
 std::int32_t reduceNumberInRange(std::int32_t value, bool debugMode);

@@ -4,7 +4,6 @@
 
 #include "generator/generator.h"
 #include "generator/random.h"
-#include "model/grid.h"
 #include "solver/fast_count.h"
 #include "solver/solver.h"
 
@@ -42,13 +41,22 @@ void shuffledLines(int lines[9])
 
 }  // namespace
 
+namespace {
+
+void digitBits(const std::int8_t digits[81], DigitSet bits[81])
+{
+    for (int i = 0; i < 81; ++i)
+        bits[i] = digits[i] == 0 ? 0 : static_cast<DigitSet>(1 << (digits[i] - 1));
+}
+
+}  // namespace
+
 Level levelOf(const std::int8_t digits[81])
 {
-    char text[81];
-    for (int i = 0; i < 81; ++i)
-        text[i] = static_cast<char>('0' + digits[i]);
-    OwnedGrid puzzle(text);
-    Solver* rater = new Solver(puzzle.grid);
+    // The rating of a game start (PuzzleStart::rate), on the digits as they are.
+    DigitSet bits[81];
+    digitBits(digits, bits);
+    Solver* rater = new Solver(bits);
     rater->rate();
     const Level level = rater->level;
     delete rater;
@@ -58,8 +66,7 @@ Level levelOf(const std::int8_t digits[81])
 std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81])
 {
     DigitSet bits[81];
-    for (int i = 0; i < 81; ++i)
-        bits[i] = digits[i] == 0 ? 0 : static_cast<DigitSet>(1 << (digits[i] - 1));
+    digitBits(digits, bits);
     return countUpTo(bits, 2, first);
 }
 

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds every tree and runs every test:
-#   native unit tests, the same under AddressSanitizer and UndefinedBehaviorSanitizer,
+#   native unit tests, the engine tests and the differential test again on the plain
+#   lanes that the 32-bit build runs, the native tests under AddressSanitizer and
+#   UndefinedBehaviorSanitizer,
 #   numpl-cli.exe under Wine against the native tool, the end-to-end tests of numpl.exe,
 #   the packages for Windows users (zip and installer), a short fuzzing smoke and a small
 #   generator stress check.
@@ -19,6 +21,12 @@ step "native build and tests"
 cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release
 cmake --build build/native -j "$jobs"
 ctest --test-dir build/native --output-on-failure -j "$jobs"
+
+step "engine tests and differential test on the plain lanes, without SSE2"
+cmake -S . -B build/native-nosse2 -DCMAKE_BUILD_TYPE=Release -DNUMPL_PLAIN_LANES=ON
+cmake --build build/native-nosse2 -j "$jobs" --target engine_tests differential_tests
+build/native-nosse2/tests/engine_tests
+build/native-nosse2/tests/differential_tests
 
 step "native tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/native-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMPL_SANITIZE=ON

@@ -11,6 +11,8 @@
 // cells in its row and box; each guess works on a copy.
 #include "solver/fast_count.h"
 
+#include "solver/bits.h"
+
 namespace {
 
 constexpr std::uint32_t kBand = (1u << 27) - 1;
@@ -22,7 +24,6 @@ struct BandTables {
     std::uint32_t pinnedOut[512];   // columns only a band has -> the cells their boxes lose
     std::uint32_t loneColumn[512];  // columns present -> the cells of those alone in their box
     std::uint32_t patterns[512];    // row-box pairs open (bit 3 * row + box) -> cells on a pattern
-    std::uint8_t ones[512];         // bits set
 };
 
 // The columns a band's cells touch.
@@ -55,11 +56,10 @@ constexpr BandTables makeBandTables()
             const std::uint32_t part = (m >> (3 * k)) & 7;
             if (part != 0)
                 boxes |= 1u << k;
-            if (part != 0 && (part & (part - 1)) == 0)
+            if (singleBit(part))
                 lone |= inAllRows(part << (3 * k));
         }
         t.boxesOf[m] = static_cast<std::uint8_t>(boxes);
-        t.ones[m] = static_cast<std::uint8_t>(bitCount(static_cast<std::int32_t>(m)));
         for (int r = 0; r < 3; ++r)
             t.pairsOf[r][m] = static_cast<std::uint16_t>(boxes << (3 * r));
         t.pinnedOut[m] = inAllRows(boxColumns(boxes) & ~m);
@@ -76,11 +76,6 @@ constexpr BandTables makeBandTables()
 }
 
 constexpr BandTables bandTables = makeBandTables();
-
-inline bool several(std::uint32_t bits)
-{
-    return (bits & (bits - 1)) != 0;
-}
 
 struct CountState {
     std::uint32_t cells[9][3];  // [digit][band]: where the digit may go, placed ones included
@@ -103,7 +98,7 @@ struct CountState {
         for (int d = 0; d < 9; ++d)
             if (d != digit)
                 take(d, band, bit, pending);
-        const int row = __builtin_ctz(bit) / 9;
+        const int row = lowestIndex(bit) / 9;
         take(digit, band, (kRow << (9 * row)) & ~bit, pending);
         open[band] &= ~bit;
     }
@@ -125,11 +120,11 @@ struct CountState {
         const std::uint32_t r0 = w & kRow;
         const std::uint32_t r1 = w & (kRow << 9);
         const std::uint32_t r2 = w & (kRow << 18);
-        if (!several(r0))
+        if (!severalBits(r0))
             singles |= r0;
-        if (!several(r1))
+        if (!severalBits(r1))
             singles |= r1;
-        if (!several(r2))
+        if (!severalBits(r2))
             singles |= r2;
         return singles;
     }
@@ -211,7 +206,7 @@ struct CountState {
                 for (int row = 0; row < 3; ++row) {
                     const std::uint32_t line = kRow << (9 * row);
                     const std::uint32_t here = mine & line;
-                    if (several(here))
+                    if (severalBits(here))
                         return false;
                     keep |= here != 0 ? here : line;
                 }
@@ -290,17 +285,16 @@ struct CountState {
         // digit narrows where the reductions are strongest, within its band.
         int best = -1;
         for (int b = 0; b < 3; ++b) {
-            for (std::uint32_t rest = choice[b]; rest != 0; rest &= rest - 1) {
-                const int k = __builtin_ctz(rest);
+            eachBit(choice[b], [&](int k) {
                 const std::uint32_t box = (open[b] >> (k % 9 / 3 * 3)) & 0x1C0E07u;
-                const int n = bandTables.ones[(open[b] >> (k / 9 * 9)) & kRow] +
-                              bandTables.ones[(box & 7) | (box >> 6 & 0x38) | (box >> 12 & 0x1C0)];
+                const int n = countBits((open[b] >> (k / 9 * 9)) & kRow) +
+                              countBits((box & 7) | (box >> 6 & 0x38) | (box >> 12 & 0x1C0));
                 if (n > best) {
                     best = n;
                     band = b;
                     bit = 1u << k;
                 }
-            }
+            });
         }
     }
 };
@@ -318,8 +312,8 @@ struct Counter {
             if (found == 0 && first != nullptr)
                 for (int d = 0; d < 9; ++d)
                     for (int b = 0; b < 3; ++b)
-                        for (std::uint32_t w = s.cells[d][b]; w != 0; w &= w - 1)
-                            first[27 * b + __builtin_ctz(w)] = static_cast<std::int8_t>(d + 1);
+                        eachBit(s.cells[d][b],
+                                [&](int k) { first[27 * b + k] = static_cast<std::int8_t>(d + 1); });
             ++found;
             return;
         }
@@ -354,7 +348,7 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
     std::uint32_t given[10][3] = {};
     for (int b = 0; b < 3; ++b)
         for (int k = 0; k < 27; ++k)
-            given[__builtin_ctz(digits[27 * b + k] | 0x200u)][b] |= 1u << k;
+            given[lowestIndex(digits[27 * b + k] | 0x200u)][b] |= 1u << k;
     CountState s;
     std::uint32_t filled[3];
     for (int b = 0; b < 3; ++b) {
@@ -377,7 +371,7 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
             const std::uint32_t b0 = bandTables.boxesOf[r0];
             const std::uint32_t b1 = bandTables.boxesOf[r1];
             const std::uint32_t b2 = bandTables.boxesOf[r2];
-            twice = twice || several(r0) || several(r1) || several(r2) ||
+            twice = twice || severalBits(r0) || severalBits(r1) || severalBits(r2) ||
                     ((b0 & b1) | (b0 & b2) | (b1 & b2)) != 0;
             again |= once & (r0 | r1 | r2);
             again |= (r0 & r1) | (r0 & r2) | (r1 & r2);

@@ -2,7 +2,6 @@
 #include "solver/solver.h"
 
 namespace {
-constexpr std::int16_t kMaxDepth = 89;
 constexpr int kMaxSweeps = 9;
 constexpr int kMaxFruitless = 2;
 
@@ -34,13 +33,14 @@ struct SweepWatch {
         return same || deadCell || (newDigits && s.clash);
     }
 };
-}  // namespace
-
-std::int16_t WorkState::logicSweep()
+// The Level of a puzzle whose rating search still had to guess at this depth: 4 and up,
+// one more for every two depths.
+constexpr Level guessingLevel(std::int16_t depth)
 {
-    bool contradicted = false;
-    return logicSweep(false, contradicted);
+    return static_cast<Level>(depth / 2 + 4);
 }
+
+}  // namespace
 
 // Neither a digit twice in a unit nor an empty cell without candidates goes away before
 // the next undo (see SweepWatch), so a sweep that meets one can stop there when the grid
@@ -99,23 +99,12 @@ bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtCon
     return false;
 }
 
-std::int16_t Solver::logicSweep(const Grid& grid)
-{
-    return onState(grid, [](WorkState& s) { return s.logicSweep(); });
-}
-
-bool Solver::runLogic()
-{
-    return onState(work, [this](WorkState& s) { return s.runLogic(level, solvedSweep); });
-}
-
 bool Solver::rate()
 {
-    state.load(work);
+    state.prepare();
     const bool solved = rateFrom();
-    storeState(work);
     if (solved)
-        copyGrid(solution, work);
+        state.readDigits(solution);
     return solved;
 }
 
@@ -130,9 +119,8 @@ bool Solver::rateFrom()
         return false;
     const int cell = state.chooseBranchCell();
     const DigitSet cands = state.cand[cell];
-    const Level guessed = static_cast<Level>(depth / 2 + 4);
-    if (level < guessed)
-        level = guessed;
+    if (level < guessingLevel(depth))
+        level = guessingLevel(depth);
     // No branch places a digit in a cell filled before it: the branch cell is empty, a
     // filled cell's set is empty after a logic pass, and the full sets recomputeCandidates
     // gives filled cells are emptied by the first naked singles, before anything places.

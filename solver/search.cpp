@@ -17,19 +17,20 @@
 #include "solver/fast_count.h"
 #include "solver/solver.h"
 
-namespace {
-constexpr std::int16_t kMaxDepth = 89;
-}
-
 bool Solver::countSolutions()
 {
-    state.load(work);
     std::int8_t digits[81];
     ansCount = countUpTo(state.bit, 2, digits);
-    if (ansCount == 2 && (!firstOfSeveral || !firstSolution(digits)))
-        return false;
+    if (ansCount == 2) {
+        if (!firstOfSeveral)
+            return false;
+        state.prepare();
+        if (!firstSolution(digits))
+            return false;
+    }
     if (ansCount > 0)
-        copySolution(solution, digits);
+        for (int i = 0; i < 81; ++i)
+            solution[i] = digits[i];
     return ansCount == 1;
 }
 
@@ -38,11 +39,14 @@ bool Solver::solveFirst(const Grid& destination)
     // The search itself: on the grids it gets (three seed boxes, or a puzzle with one
     // solution) it meets few dead branches, fewer than the counts it would take to skip
     // them.
-    state.load(work);
+    state.prepare();
     const bool solved = solveFrom();
-    storeState(work);
-    if (solved)
-        copyGrid(destination, work);
+    if (solved) {
+        // The puzzle's digits as givens, those that the search found not.
+        std::int8_t digits[81];
+        state.readDigits(digits);
+        copyDigits(destination, digits, state.given);
+    }
     return solved;
 }
 
@@ -82,7 +86,7 @@ DigitSet triedDigit(const WorkState& s, int cell, DigitSet digit, bool first)
         static_cast<DigitSet>(kAllDigits & ~(s.units[kRows][cellUnits.of[kRows][cell]] |
                                              s.units[kColumns][cellUnits.of[kColumns][cell]] |
                                              s.units[kBoxes][cellUnits.of[kBoxes][cell]]));
-    return recomputed != 0 && (recomputed & (recomputed - 1)) == 0 ? recomputed : digit;
+    return singleBit(recomputed) ? recomputed : digit;
 }
 
 }  // namespace
@@ -100,7 +104,7 @@ void Solver::branchTo(int cell, std::int16_t digit, bool first)
     state.runLogic(ignoredLevel, ignoredSweep);
 }
 
-// From the state that construction left, the first solution in the search order; the
+// From the state that prepare left, the first solution in the search order; the
 // grid has at least two.
 bool Solver::firstSolution(std::int8_t digits[81])
 {
@@ -109,7 +113,7 @@ bool Solver::firstSolution(std::int8_t digits[81])
         const DigitSet cands = state.cand[cell];
         if (state.bit[cell] != 0)
             return false;  // a full grid: it has one solution or none
-        const DigitSet lowest = static_cast<DigitSet>(cands & -cands);
+        const DigitSet lowest = static_cast<DigitSet>(lowestBit(cands));
         int descend = 0;
         for (std::int16_t d = 1; d <= 9 && descend == 0; ++d) {
             const DigitSet b = static_cast<DigitSet>(1u << (d - 1));
@@ -128,18 +132,5 @@ bool Solver::firstSolution(std::int8_t digits[81])
         if (descend == 0)
             return false;  // not reached: this branch holds two solutions or more
         branchTo(cell, static_cast<std::int16_t>(descend), (1u << (descend - 1)) == lowest);
-    }
-}
-
-void Solver::copySolution(const Grid& destination, const std::int8_t digits[81]) const
-{
-    // The digits of the source are givens, those that the search found are not.
-    for (int i = 0; i < 81; ++i) {
-        Cell& d = *destination.cells[i];
-        d.clear();
-        if (state.given[i])
-            d.setGiven(digits[i]);
-        else
-            d.setValue(digits[i]);
     }
 }

@@ -1,50 +1,51 @@
-// The Solver's working state on flat arrays: candidate sets, digits as bits, given flags,
-// the digits placed in every unit kept up to date, and the placement trail as cell
-// indexes. The techniques, sweeps and searches run here; the Solver's cells are loaded
-// and stored only at the ends of a job.
+// The working state of a Solver's job, on flat arrays: candidate sets, digits as bits,
+// given flags, the digits placed in every unit kept up to date, what changed since each
+// technique last looked, and the placement trail as cell indexes. The techniques, sweeps
+// and searches run here.
 #pragma once
 
 #include <cstdint>
 
 #include "model/cell.h"
 #include "model/grid.h"
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "solver/bits.h"
+#include "solver/lanes.h"
 
 using Level = std::int16_t;
 
-// Sizes of all digit sets, looked up in the hot loops instead of counted.
-struct SetSizes {
-    std::uint8_t of[kAllDigits + 1];
-    constexpr SetSizes() : of()
-    {
-        for (int s = 0; s <= kAllDigits; ++s)
-            of[s] = static_cast<std::uint8_t>(bitCount(s));
-    }
-};
-constexpr SetSizes kSetSizes;
-
-inline std::int32_t setSize(DigitSet set)
-{
-    return set <= kAllDigits ? kSetSizes.of[set] : bitCount(set);
-}
-
-// Which unit of each kind a cell lies in, and a cell's 20 peers.
+// Which unit of each kind a cell lies in.
 struct CellUnits {
     std::uint8_t of[3][81];
-    std::uint8_t peers[81][20];
 };
 extern const CellUnits cellUnits;
+
+// The hidden-single tally over the sets of a unit's empty cells. It only ever answers which
+// digits were counted exactly once, so two masks hold it: seen once, and seen more than once.
+struct UniqueTally {
+    DigitSet once;
+    DigitSet more;
+
+    void count(std::int16_t set)
+    {
+        const DigitSet s = static_cast<DigitSet>(set & kAllDigits);
+        more = static_cast<DigitSet>(more | (once & s));
+        once = static_cast<DigitSet>(once | s);
+    }
+    // The digit counted exactly once when it is the only such one, else -1.
+    std::int16_t answer() const
+    {
+        const DigitSet exactlyOnce = static_cast<DigitSet>(once & ~more);
+        if (!singleBit(exactlyOnce))
+            return -1;
+        return digitOf(static_cast<std::int16_t>(exactlyOnce));
+    }
+};
 
 struct WorkState {
     static constexpr int kTrailSize = 256;  // at most two entries per filled cell
 
-    // 88 entries, so that whole blocks of eight can be read; the last seven stay 0.
-    static constexpr int kPadded = 88;
-    DigitSet cand[kPadded];
-    DigitSet bit[kPadded];  // the digit as one bit, 0 for an empty cell
+    DigitSet cand[kPaddedCells];
+    DigitSet bit[kPaddedCells];  // the digit as one bit, 0 for an empty cell
     std::uint8_t given[81];
     DigitSet units[3][9];  // [kind][unit]: the digits that the unit's cells hold
     // [kind]: the units whose digits changed since their digits were last taken out of
@@ -56,23 +57,37 @@ struct WorkState {
     // [byRows]: the columns (0) and rows (1) in which a digit or a candidate set changed
     // since box-line last read them; their claims would remove nothing again.
     std::uint16_t linesTouched[2];
+    // The cells whose digit or candidate set changed since the naked singles last looked:
+    // only they can have become singles.
+    CellMask cellsTouched;
+    // Counts the calls of touch and touchAll, so that a sweep that changed nothing shows.
+    std::uint32_t changes;
     std::int32_t filled;  // cells that hold a digit
     bool clash;           // some unit holds a digit twice
     std::uint8_t trail[kTrailSize];
     std::uint32_t trailSize;
 
-    // Digits, given flags and candidate sets of the grid as they are; an empty trail.
-    void load(const Grid& grid);
-    // Digits, given flags and candidate sets back into the grid.
-    void store(const Grid& grid) const;
+    // The state itself (work_state.cpp).
+
+    // The digits (as bits, 0 for an empty cell), each of them a given; an empty trail. The
+    // unit digits and the candidate sets follow with prepare.
+    void setDigits(const DigitSet digits[81]);
+    // The unit digits and the candidate sets from the digits: the state a job starts from.
+    void prepare()
+    {
+        refreshUnits();
+        recomputeCandidates();
+    }
     // The unit digits, the count of filled cells and the clash flag from the digits.
     void refreshUnits();
+    // The digits of the cells, 1 to 9 or 0 for an empty cell.
+    void readDigits(std::int8_t digits[81]) const;
 
     bool place(int cell, std::int16_t digit);
     void undoTo(std::uint32_t mark);
     // The digits and what follows from them alone, as they were at a point of the trail.
     struct Digits {
-        DigitSet bit[kPadded];
+        DigitSet bit[kPaddedCells];
         DigitSet units[3][9];
         std::int32_t filled;
         bool clash;
@@ -85,56 +100,9 @@ struct WorkState {
     void recomputeCandidates();
     void eliminatePlaced(UnitKind kind);
     int chooseBranchCell() const;  // cell index
-
-    std::int16_t nakedSingles();
-    bool subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions);
-    void nakedSubsets(UnitKind kind, std::int16_t size);
-    std::int16_t hiddenSingles(UnitKind kind);
-    bool hiddenSingleIn(UnitKind kind, std::int16_t unit);
-    bool placeHiddenSingle(UnitKind kind, std::int16_t unit, std::int16_t digit);
-    std::int16_t subsetsAndHiddenSingles(UnitKind kind);
-    int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
-    void boxLine();
-    void claimLines(std::uint8_t byRows);
-    DigitSet lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const;
-
-    std::int16_t logicSweep();
-    // A set of cells as bits, cell i at bit i % 64 of word i / 64.
-    struct CellMask {
-        std::uint64_t words[2];
-    };
-    // The cells whose digit or candidate set changed since the naked singles last looked:
-    // only they can have become singles.
-    CellMask cellsTouched;
-    // Counts the calls of touch and touchAll, so that a sweep that changed nothing shows.
-    std::uint32_t changes;
-    template <class Test> CellMask cellsWhere(Test test) const
-    {
-        CellMask mask = {{0, 0}};
-        for (int i = 0; i < 81; ++i)
-            if (test(cand[i], bit[i]))
-                mask.words[i / 64] |= std::uint64_t(1) << (i % 64);
-        return mask;
-    }
-#ifdef __SSE2__
-    // The singles and the filled cells with a set, among the blocks of eight that hold a
-    // cell of `within`.
-    void scanSingles(CellMask within, CellMask& single, CellMask& filledWithSet) const;
-#endif
-#ifdef __SSE2__
-    // The entries of the first eight cells of a unit, side by side.
-    static __m128i gather8(const DigitSet* v, const std::uint8_t* unit)
-    {
-        // A row's cells lie in a row of the arrays too.
-        if (unit[7] == unit[0] + 7)
-            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + unit[0]));
-        return _mm_setr_epi16(static_cast<short>(v[unit[0]]), static_cast<short>(v[unit[1]]),
-                              static_cast<short>(v[unit[2]]), static_cast<short>(v[unit[3]]),
-                              static_cast<short>(v[unit[4]]), static_cast<short>(v[unit[5]]),
-                              static_cast<short>(v[unit[6]]), static_cast<short>(v[unit[7]]));
-    }
-#endif
-    bool hasDeadCell() const;  // an empty cell without candidates
+    bool hasDeadCell() const;      // an empty cell without candidates
+    bool isSolved() const { return filled == 81 && !clash; }
+    std::int32_t isConsistent() const;  // 0 consistent, -1 not
 
     // Every change of a digit or a candidate set goes through touch or touchAll.
     void touch(int cell)
@@ -146,7 +114,7 @@ struct WorkState {
         touched[kBoxes] = static_cast<std::uint16_t>(touched[kBoxes] | (1u << cellUnits.of[kBoxes][cell]));
         linesTouched[1] = static_cast<std::uint16_t>(linesTouched[1] | row);
         linesTouched[0] = static_cast<std::uint16_t>(linesTouched[0] | col);
-        cellsTouched.words[cell / 64] |= std::uint64_t(1) << (cell % 64);
+        cellsTouched.add(cell);
         ++changes;
     }
     void touchAll()
@@ -157,16 +125,23 @@ struct WorkState {
         ++changes;
     }
 
+    // The logic techniques (techniques.cpp).
+
+    std::int16_t nakedSingles();
+    bool subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions);
+    bool placeHiddenSingle(UnitKind kind, std::int16_t unit, std::int16_t digit);
+    std::int16_t subsetsAndHiddenSingles(UnitKind kind);
+    int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
+    void boxLine();
+    void claimLines(std::uint8_t byRows);
+    DigitSet lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const;
+
+    // The logic sweeps (rating.cpp).
+
+    std::int16_t logicSweep(bool stopAtContradiction, bool& contradicted);
     // A logic pass; writes level and solvedSweep as the rating needs them. With
     // stopAtContradiction it gives up as soon as a unit holds a digit twice or an empty
     // cell has no candidate: for a caller that then throws the grid away and has a Level
     // of 3 or more, the pass fails all the same and writes nothing.
     bool runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction = false);
-    std::int16_t logicSweep(bool stopAtContradiction, bool& contradicted);
-
-    bool isSolved() const
-    {
-        return filled == 81 && !clash;
-    }
-    std::int32_t isConsistent() const;  // 0 consistent, -1 not
 };

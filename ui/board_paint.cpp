@@ -81,17 +81,17 @@ HFONT makeFont(const char* face, std::int32_t height, bool bold)
     return createScreenFont(face, scaled(height), bold ? FW_BOLD : FW_NORMAL);
 }
 
-void onPaint(HWND window)
+void onPaint(HWND window, GameState& game)
 {
-    if (board == nullptr) {
+    if (game.board == nullptr) {
         // After the close: only validate, so that no paint message stays pending.
         PAINTSTRUCT ps;
         BeginPaint(window, &ps);
         EndPaint(window, &ps);
         return;
     }
-    paintBoard(window, *board, showingAnswer == 1);
+    paintBoard(window, *game.board, game.showingAnswer == 1);
     // Nothing records the box: every paint of a solved grid congratulates again.
-    if (board != nullptr && isSolved(board->puzzle))
+    if (game.board != nullptr && isSolved(game.board->puzzle))
         showMessage("おめでとう、正解です", kBoxCongratulation);
 }

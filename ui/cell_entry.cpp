@@ -41,25 +41,31 @@ EntryKey entryKeyOf(WPARAM key)
     return {EntryKey::Other, 0};
 }
 
-void onEntryKey(HWND box, WPARAM key, LPARAM keyData)
+void onEntryKey(HWND box, GameState& game, WPARAM key, LPARAM keyData)
 {
-    if (debugMode)
+    if (game.debugMode)
         printStatus(2, "Key:[%02X,%02X]", static_cast<unsigned>(key), static_cast<unsigned>(keyData));
-    if (board == nullptr)
+    if (game.board == nullptr)
         return;
     const EntryKey entryKey = entryKeyOf(key);
     // In a memo a digit key stores the text before the key: its character reaches the box
     // only after this message.
     if (entryKey.kind == EntryKey::Digit || entryKey.kind == EntryKey::Return)
         readEntryText(box);
-    if (typeEntryKey(*board, gameMode, entryTarget, entryKey, entryText))
+    if (typeEntryKey(*game.board, game.gameMode, entryTarget, entryKey, entryText))
         ShowWindow(box, SW_HIDE);
+}
+
+// The game that createEntryBox gave the box.
+GameState& gameOfBox(HWND box)
+{
+    return *reinterpret_cast<GameState*>(GetWindowLongW(box, GWL_USERDATA));
 }
 
 LRESULT CALLBACK entryBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_KEYDOWN)
-        onEntryKey(box, wParam, lParam);
+        onEntryKey(box, gameOfBox(box), wParam, lParam);
     return CallWindowProcW(entryBoxOwnProc, box, message, wParam, lParam);
 }
 
@@ -73,13 +79,13 @@ bool pressedCellRect(std::int32_t x, std::int32_t y, RECT& rect)
     return true;
 }
 
-void showEntryBox(std::int32_t x, std::int32_t y)
+void showEntryBox(const GameState& game, std::int32_t x, std::int32_t y)
 {
     CellHit hit = hitTest(x, y);
     if (!hit.hit)
         return;
     const EntryOpening opening =
-        openEntry(*board, gameMode, hit.row, hit.col, hit.memoZone ? Zone::Memo : Zone::Value);
+        openEntry(*game.board, game.gameMode, hit.row, hit.col, hit.memoZone ? Zone::Memo : Zone::Value);
     if (!opening.opens)
         return;
     HWND box = entryBoxHandle;
@@ -106,35 +112,36 @@ void showEntryBox(std::int32_t x, std::int32_t y)
 
 }  // namespace
 
-void createEntryBox(HWND window)
+void createEntryBox(HWND window, GameState& game)
 {
     // A Unicode edit control, subclassed in the W form, so that its text stays whole.
     entryBoxHandle = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_NUMBER, 0, 0, 0, 0, window,
                                      nullptr, GetModuleHandleA(nullptr), nullptr);
     entryBoxOwnProc = reinterpret_cast<WNDPROC>(GetWindowLongW(entryBoxHandle, GWL_WNDPROC));
+    SetWindowLongW(entryBoxHandle, GWL_USERDATA, reinterpret_cast<LONG>(&game));
     SetWindowLongW(entryBoxHandle, GWL_WNDPROC, reinterpret_cast<LONG>(entryBoxProc));
 }
 
-void onLeftClick(HWND window, std::int32_t x, std::int32_t y)
+void onLeftClick(HWND window, GameState& game, std::int32_t x, std::int32_t y)
 {
-    boardTouched = 1;
-    if (board == nullptr)
+    game.boardTouched = 1;
+    if (game.board == nullptr)
         return;
     RECT rect;
     bool onCell = pressedCellRect(x, y, rect);
-    showEntryBox(x, y);
+    showEntryBox(game, x, y);
     InvalidateRect(window, onCell ? &rect : nullptr, TRUE);
 }
 
-void onRightClick(HWND window, std::int32_t x, std::int32_t y)
+void onRightClick(HWND window, GameState& game, std::int32_t x, std::int32_t y)
 {
-    boardTouched = 1;
-    if (board == nullptr)
+    game.boardTouched = 1;
+    if (game.board == nullptr)
         return;
     RECT rect;
     bool onCell = pressedCellRect(x, y, rect);
     CellHit hit = hitTest(x, y);
     if (hit.hit)
-        rightPress(*board, gameMode, hit.row, hit.col);
+        rightPress(*game.board, game.gameMode, hit.row, hit.col);
     InvalidateRect(window, onCell ? &rect : nullptr, TRUE);
 }

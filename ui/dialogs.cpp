@@ -115,7 +115,7 @@ void prepareFileRequest(FileRequest& file, WindowHandle owner, const wchar_t* fi
                         const wchar_t* title)
 {
     file.folder = pathToScreen(dataDir);
-    const std::wstring wideName = toScreen(name);
+    const std::wstring wideName = pathToScreen(name);
     file.name[wideName.copy(file.name, kPathSize - 1)] = L'\0';
     file.request = {};
     file.request.lStructSize = sizeof file.request;

@@ -33,6 +33,9 @@ constexpr int kImageHeight = 23;
 // Posted to the main window before the message loop: load the file of the command line.
 constexpr UINT kOpenStartFileMessage = WM_APP + 1;
 
+// The one game, from the start to the close.
+GameState game;
+
 // The file named on the command line, loaded once the window is shown.
 std::string startFile;
 
@@ -88,8 +91,8 @@ void onCreate(HWND window)
 {
     // Size and move messages of the creation already need the handle.
     mainWindowHandle = window;
-    createEntryBox(window);
-    board = new Board(window);
+    createEntryBox(window, game);
+    game.board = new Board(window);
     InitCommonControls();
     createStatusBar(window);
     createToolBar(window);
@@ -114,12 +117,12 @@ void onClose(HWND window)
     if (showMessage("本当に終了しますか？", kBoxConfirm) != kAnswerYes)
         return;
     // A second close request answered while this box was up has closed already.
-    if (board == nullptr)
+    if (game.board == nullptr)
         return;
     settingsFile->writeInt("system", "win_left", win_left);
     settingsFile->writeInt("system", "win_top", win_top);
-    delete board;
-    board = nullptr;
+    delete game.board;
+    game.board = nullptr;
     DestroyWindow(window);
 }
 
@@ -150,7 +153,7 @@ void onCommandMessage(HWND window, WPARAM wParam)
     // New and a start block the window while the solver works.
     bool longWork = id == IDM_NEW || id == IDM_MODE;
     HCURSOR previous = longWork ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr;
-    onCommand(window, id, boardTouched);
+    onCommand(game, window, id);
     if (longWork)
         SetCursor(previous);
 }
@@ -163,12 +166,12 @@ void onDropFiles(HWND window, HDROP drop)
     const bool named = DragQueryFileA(drop, 0, path, MAX_PATH) > 0;
     DragFinish(drop);
     if (named)
-        openPuzzleFile(window, path);
+        openPuzzleFile(game, window, path);
 }
 
 void onOpenStartFile(HWND window)
 {
-    openPuzzleFile(window, startFile.c_str());
+    openPuzzleFile(game, window, startFile.c_str());
 }
 
 // The menu item's whole state is replaced.
@@ -197,13 +200,13 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_MOVE: trackWindowRect(); return 0;
     case WM_SIZE: onSize(wParam, lParam); return 0;
-    case WM_ACTIVATE: printStatus(0, "%s", modeText(gameMode)); return 0;
-    case WM_PAINT: onPaint(window); return 0;
+    case WM_ACTIVATE: printStatus(0, "%s", modeText(game, game.gameMode)); return 0;
+    case WM_PAINT: onPaint(window, game); return 0;
     case WM_CLOSE: onClose(window); return 0;
     case WM_NOTIFY: onNotify(lParam); return 0;
     case WM_COMMAND: onCommandMessage(window, wParam); return 0;
-    case WM_LBUTTONDOWN: onLeftClick(window, LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_RBUTTONDOWN: onRightClick(window, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_LBUTTONDOWN: onLeftClick(window, game, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_RBUTTONDOWN: onRightClick(window, game, LOWORD(lParam), HIWORD(lParam)); return 0;
     case WM_DROPFILES: onDropFiles(window, reinterpret_cast<HDROP>(wParam)); return 0;
     case kOpenStartFileMessage: onOpenStartFile(window); return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
@@ -221,7 +224,7 @@ void trackWindowRect()
     win_top = rect.top;
     win_width = rect.right - rect.left;
     win_height = rect.bottom - rect.top;
-    if (debugMode) {
+    if (game.debugMode) {
         printStatus(2, "win_rect:%d,%d,%d,%d", static_cast<int>(win_left), static_cast<int>(win_top),
                     static_cast<int>(win_width), static_cast<int>(win_height));
     }
@@ -268,7 +271,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
     char programPath[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, programPath, MAX_PATH);
-    readStartupSettings(programPath);
+    game.debugMode = readStartupSettings(programPath);
     // Declared DPI aware in the manifest: the screen's own DPI, laid out once.
     HDC screen = GetDC(nullptr);
     setScreenDpi(GetDeviceCaps(screen, LOGPIXELSY));

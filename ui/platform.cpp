@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "game/board.h"
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "ui/main_window.h"

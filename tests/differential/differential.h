@@ -12,6 +12,7 @@
 #include "generator/generator.h"
 #include "generator/random.h"
 #include "model/grid.h"
+#include "solver/puzzle_start.h"
 #include "solver/solver.h"
 #include "tests/random_grid.h"
 #include "tests/reference/generator.h"
@@ -57,12 +58,47 @@ struct Results {
     }
 };
 
-template <class SolverType> Results runJobs(const char* digits, bool withSolveFirst)
+// The engine as the game and numpl-cli run it: the start's count (with the first of
+// several solutions, as numpl-cli rate gives it) and its rating, rated even when refused;
+// the rating's own solution and the first solution from the Solver.
+inline Results engineJobs(const char* digits, bool withSolveFirst)
 {
     OwnedGrid puzzle(digits);
     Results r;
     {
-        SolverType s(puzzle.grid);
+        PuzzleStart start(puzzle.grid);
+        start.countSolutions(true);
+        start.rate();
+        r.level = start.level;
+        r.solvedSweep = start.solvedSweep;
+        r.nums = start.nums;
+        r.ansCount = start.count;
+        OwnedGrid solution;
+        start.copySolution(solution.grid);
+        r.solution = gridText(solution.grid);
+    }
+    {
+        Solver s(puzzle.grid);
+        r.rated = s.rate();
+        OwnedGrid solution;
+        copyDigits(solution.grid, s.solution, s.state.given);
+        r.ratedSolution = gridText(solution.grid);
+    }
+    if (withSolveFirst) {
+        OwnedGrid destination(digits);
+        Solver s(destination.grid);
+        r.completed = s.solveFirst(destination.grid);
+        r.completedGrid = gridText(destination.grid);
+    }
+    return r;
+}
+
+inline Results referenceJobs(const char* digits, bool withSolveFirst)
+{
+    OwnedGrid puzzle(digits);
+    Results r;
+    {
+        reference::Solver s(puzzle.grid);
         r.rated = s.rate();
         r.level = s.level;
         r.solvedSweep = s.solvedSweep;
@@ -70,14 +106,14 @@ template <class SolverType> Results runJobs(const char* digits, bool withSolveFi
         r.ratedSolution = gridText(s.solution);
     }
     {
-        SolverType s(puzzle.grid);
+        reference::Solver s(puzzle.grid);
         s.countSolutions();
         r.ansCount = s.ansCount;
         r.solution = gridText(s.solution);
     }
     if (withSolveFirst) {
         OwnedGrid destination(digits);
-        SolverType s(destination.grid);
+        reference::Solver s(destination.grid);
         r.completed = s.solveFirst(destination.grid);
         r.completedGrid = gridText(destination.grid);
     }
@@ -102,29 +138,40 @@ inline std::vector<std::string> puzzleLines(std::istream& in)
 // One difference, or an empty text.
 inline std::string compareJobs(const std::string& digits, bool withSolveFirst = true)
 {
-    const Results fast = runJobs<Solver>(digits.c_str(), withSolveFirst);
-    const Results ref = runJobs<reference::Solver>(digits.c_str(), withSolveFirst);
+    const Results fast = engineJobs(digits.c_str(), withSolveFirst);
+    const Results ref = referenceJobs(digits.c_str(), withSolveFirst);
     if (fast == ref)
         return std::string();
     return digits + "\n engine:    " + fast.text() + "\n reference: " + ref.text();
 }
 
-// What numpl-cli generate prints for one puzzle, made with one of the engines.
-template <class GeneratorType, class SolverType>
-std::string generatedLine(unsigned seed, std::int32_t reduce, std::int32_t (*count)(std::int32_t, bool),
-                          std::string& puzzle)
+// What numpl-cli generate prints for one puzzle, made with the engine or the reference.
+inline std::string generatedLine(unsigned seed, std::int32_t reduce, std::string& puzzle)
 {
     setRandomSeed(seed);
-    GeneratorType* g = new GeneratorType();
-    g->dig(count(reduce, true));
+    OwnedGrid grid;
+    newPuzzle(reduce, true, grid.grid);
+    puzzle.assign(81, '0');
+    for (int i = 0; i < 81; ++i)
+        puzzle[i] = static_cast<char>('0' + grid.grid[i].digit());
+    PuzzleStart start = startPuzzle(grid.grid);
+    start.rate();
+    return puzzle + " " + std::to_string(start.level) + " " + std::to_string(start.count);
+}
+
+inline std::string referenceGeneratedLine(unsigned seed, std::int32_t reduce, std::string& puzzle)
+{
+    setRandomSeed(seed);
+    reference::Generator* g = new reference::Generator();
+    g->dig(reference::digCount(reduce, true));
     puzzle.assign(81, '0');
     for (int i = 0; i < 81; ++i)
         puzzle[i] = static_cast<char>('0' + g->cells[i].digit());
     delete g;
     OwnedGrid grid(puzzle.c_str());
-    SolverType rater(grid.grid);
+    reference::Solver rater(grid.grid);
     rater.rate();
-    SolverType counter(grid.grid);
+    reference::Solver counter(grid.grid);
     counter.countSolutions();
     return puzzle + " " + std::to_string(rater.level) + " " + std::to_string(counter.ansCount);
 }
@@ -135,9 +182,8 @@ inline std::string compareGenerated(unsigned seed, std::int32_t reduce)
 {
     std::string fastPuzzle;
     std::string refPuzzle;
-    const std::string fast = generatedLine<Generator, Solver>(seed, reduce, digCount, fastPuzzle);
-    const std::string ref =
-        generatedLine<reference::Generator, reference::Solver>(seed, reduce, reference::digCount, refPuzzle);
+    const std::string fast = generatedLine(seed, reduce, fastPuzzle);
+    const std::string ref = referenceGeneratedLine(seed, reduce, refPuzzle);
     if (fast != ref)
         return "generate --seed " + std::to_string(seed) + " --reduce " + std::to_string(reduce) +
                " --debug\n engine:    " + fast + "\n reference: " + ref;

@@ -155,3 +155,27 @@ TEST(Generator, MarksAndReduceNumberRule)
     for (const Case& c : cases)
         EXPECT_EQ(reduceNumberInRange(c.value, c.debug), c.expected) << c.value << " debug " << c.debug;
 }
+
+// A new puzzle is a Generator's grid dug by digCount, the grid drawn first: the same seed
+// gives the same puzzle, its digits all givens, whatever the grid held before.
+TEST(Generator, NewPuzzleDigsAsTheNewCommandDoes)
+{
+    struct Case {
+        std::int32_t reduceNumber;
+        bool debug;
+        unsigned seed;
+    };
+    const Case cases[] = {{45, false, 11}, {0, false, 12}, {60, false, 13}, {60, true, 14}};
+    for (const Case& c : cases) {
+        setRandomSeed(c.seed);
+        Generator g;
+        g.dig(digCount(c.reduceNumber, c.debug));
+
+        TestGrid puzzle("+1" + std::string(80, '2'));
+        setRandomSeed(c.seed);
+        newPuzzle(c.reduceNumber, c.debug, puzzle.grid);
+        EXPECT_EQ(digitsOf(puzzle.grid), digitsOf(g.cells)) << c.seed;
+        for (int i = 0; i < 81; ++i)
+            EXPECT_EQ(puzzle.grid[i].isGiven(), g.cells[i].digit() != 0) << c.seed << " cell " << i;
+    }
+}

@@ -27,6 +27,11 @@ bool completes(const Grid& solution, const std::string& puzzle)
     return true;
 }
 
+bool completes(const std::int8_t* solution, const std::string& puzzle)
+{
+    return completes(TestGrid(digitsOf(solution)).grid, puzzle);
+}
+
 }  // namespace
 
 TEST(Search, CountsAgreeWithBruteForce)
@@ -178,8 +183,10 @@ TEST(Search, SolutionFlagsAndEdgeGrids)
     Solver s(g);
     s.countSolutions();
     EXPECT_EQ(s.ansCount, 1);
+    OwnedGrid solution;
+    copyDigits(solution.grid, s.solution, s.state.given);
     for (int i = 0; i < 81; ++i)
-        EXPECT_EQ(s.solution[i].isGiven(), puzzle[i] != '0') << i;
+        EXPECT_EQ(solution.grid[i].isGiven(), puzzle[i] != '0') << i;
 
     struct Case {
         const char* what;
@@ -214,7 +221,7 @@ TEST(Search, SolutionFlagsAndEdgeGrids)
     TestGrid full(kSolvedGrid);
     Solver counter(full);
     counter.countSolutions();
-    EXPECT_EQ(counter.placements.size(), 0u) << "a full grid is counted without branching";
+    EXPECT_EQ(counter.state.trailSize, 0u) << "a full grid is counted without branching";
     EXPECT_EQ(digitsOf(counter.solution), kSolvedGrid);
 }
 

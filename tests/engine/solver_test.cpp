@@ -1,10 +1,9 @@
-// The solver's state, its techniques with their exact (narrow) rules, and the rating.
+// The working state, its techniques with their exact (narrow) rules, and the rating.
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "fixtures.h"
 #include "solver/solver.h"
+#include "solver/work_state.h"
 
 namespace {
 
@@ -21,12 +20,35 @@ DigitSet allExcept(DigitSet s)
     return static_cast<DigitSet>(511 & ~s);
 }
 
-// A solver over an empty grid, so that every candidate set can be laid out by hand.
-std::unique_ptr<Solver> blankSolver()
+int at(int row, int col)
 {
-    TestGrid empty;
-    return std::make_unique<Solver>(empty.grid);
+    return row * 9 + col;
 }
+
+// A working state over the digits of a text, as a Solver starts it: its candidate sets
+// recomputed.
+WorkState stateOf(const std::string& digits)
+{
+    DigitSet bits[81];
+    digitBits(digits, bits);
+    WorkState s;
+    s.setDigits(bits);
+    s.prepare();
+    return s;
+}
+
+// A state over an empty grid, so that every candidate set can be laid out by hand.
+WorkState blankState()
+{
+    return stateOf(std::string(81, '0'));
+}
+
+// The solution of a job in a grid of cells, as the game copies it.
+struct SolutionGrid {
+    OwnedGrid owned;
+    explicit SolutionGrid(const Solver& s) { copyDigits(owned.grid, s.solution, s.state.given); }
+    const Grid& grid() const { return owned.grid; }
+};
 
 }  // namespace
 
@@ -42,97 +64,93 @@ TEST(SolverState, ConstructionCopiesDigitsAsGivens)
     EXPECT_EQ(solver.level, 1);
     EXPECT_EQ(solver.solvedSweep, 1);
     EXPECT_EQ(solver.ansCount, 0);
+    const SolutionGrid solution(solver);
     for (int i = 0; i < 81; ++i) {
         const bool filled = source.grid[i].digit() != 0;
-        EXPECT_EQ(solver.work[i].isGiven(), filled) << i;
-        EXPECT_EQ(solver.solution[i].isGiven(), filled) << i;
-        EXPECT_EQ(solver.work[i].digit(), source.grid[i].digit());
+        EXPECT_EQ(solver.state.given[i] != 0, filled) << i;
+        EXPECT_EQ(solution.grid()[i].isGiven(), filled) << i;
+        EXPECT_EQ(digitOf(static_cast<std::int16_t>(solver.state.bit[i])), source.grid[i].digit());
     }
+    EXPECT_EQ(digitsOf(solution.grid()), before) << "the solution holds the puzzle until one is found";
     EXPECT_EQ(digitsOf(source), before);
     EXPECT_FALSE(source.grid[0].isGiven()) << "the source keeps its own flags";
 
-    // Candidates: 511 minus the digits of the three units; 511 for filled cells.
-    EXPECT_EQ(solver.work[0].candidates(), 511);
-    EXPECT_EQ(solver.work.at(0, 2).candidates(), setOf({1, 2, 4}));
+    // The state a job starts from. Candidates: 511 minus the digits of the three units;
+    // 511 for filled cells.
+    solver.state.prepare();
+    EXPECT_EQ(solver.state.cand[0], 511);
+    EXPECT_EQ(solver.state.cand[at(0, 2)], setOf({1, 2, 4}));
 }
 
 TEST(SolverState, PlaceUndoAndBranchCell)
 {
-    TestGrid source("5" + std::string(80, '0'));
-    Solver solver(source);
-    EXPECT_FALSE(solver.placeAt(0, 0, 3)) << "a given cell refuses";
-    EXPECT_FALSE(solver.placeAt(1, 0, 0)) << "digit 0 is refused";
-    EXPECT_EQ(solver.placements.size(), 0u);
+    WorkState s = stateOf("5" + std::string(80, '0'));
+    EXPECT_FALSE(s.place(at(0, 0), 3)) << "a given cell refuses";
+    EXPECT_FALSE(s.place(at(0, 1), 0)) << "digit 0 is refused";
+    EXPECT_EQ(s.trailSize, 0u);
 
-    EXPECT_TRUE(solver.placeAt(1, 0, 3));
-    EXPECT_TRUE(solver.placeAt(2, 0, 4));
-    EXPECT_TRUE(solver.placeAt(2, 0, 4)) << "the same digit again is stored and pushed again";
-    EXPECT_EQ(solver.placements.size(), 3u);
-    solver.undoTo(3);
-    EXPECT_EQ(solver.placements.size(), 3u);
-    solver.undoTo(1);
-    EXPECT_EQ(solver.work.at(0, 1).digit(), 3);
-    EXPECT_EQ(solver.work.at(0, 2).digit(), 0);
-    EXPECT_EQ(solver.work.at(0, 2).candidates(), 511);
-    solver.undoTo(0);
-    EXPECT_EQ(solver.work.at(0, 1).digit(), 0);
-    EXPECT_EQ(solver.work.at(0, 0).digit(), 5) << "givens stay";
+    EXPECT_TRUE(s.place(at(0, 1), 3));
+    EXPECT_TRUE(s.place(at(0, 2), 4));
+    EXPECT_TRUE(s.place(at(0, 2), 4)) << "the same digit again is stored and pushed again";
+    EXPECT_EQ(s.trailSize, 3u);
+    s.undoTo(3);
+    EXPECT_EQ(s.trailSize, 3u);
+    s.undoTo(1);
+    EXPECT_EQ(s.bit[at(0, 1)], setOf({3}));
+    EXPECT_EQ(s.bit[at(0, 2)], 0);
+    EXPECT_EQ(s.cand[at(0, 2)], 511);
+    s.undoTo(0);
+    EXPECT_EQ(s.bit[at(0, 1)], 0);
+    EXPECT_EQ(s.bit[at(0, 0)], setOf({5})) << "givens stay";
 
-    auto blank = blankSolver();
-    std::int16_t col = 0, row = 0;
-    EXPECT_EQ(blank->chooseBranchCell(col, row), 511) << "nine candidates everywhere: cell 0,0";
-    EXPECT_EQ(col, 0);
-    EXPECT_EQ(row, 0);
-    blank->work.at(3, 1).setCandidates(setOf({1, 2}));
-    blank->work.at(0, 5).setCandidates(setOf({3, 4}));
-    col = row = 0;
-    EXPECT_EQ(blank->chooseBranchCell(col, row), setOf({3, 4})) << "first of equals in row order";
-    EXPECT_EQ(col, 5);
-    EXPECT_EQ(row, 0);
-    blank->work.at(4, 4).setCandidates(0);
-    col = row = 0;
-    EXPECT_EQ(blank->chooseBranchCell(col, row), 0);
-    EXPECT_EQ(col, 4);
-    EXPECT_EQ(row, 4);
+    WorkState blank = blankState();
+    EXPECT_EQ(blank.chooseBranchCell(), 0) << "nine candidates everywhere: cell 0,0";
+    EXPECT_EQ(blank.cand[0], 511);
+    blank.cand[at(3, 1)] = setOf({1, 2});
+    blank.cand[at(0, 5)] = setOf({3, 4});
+    EXPECT_EQ(blank.chooseBranchCell(), at(0, 5)) << "first of equals in row order";
+    blank.cand[at(4, 4)] = 0;
+    EXPECT_EQ(blank.chooseBranchCell(), at(4, 4)) << "an empty cell without candidates";
 }
 
 TEST(SolverState, EliminatePlacedNarrowsEmptyCellsOnly)
 {
-    TestGrid source("123456780" + std::string(72, '0'));
-    Solver solver(source);
-    for (int i = 0; i < 81; ++i)
-        solver.work[i].setCandidates(511);
-    solver.eliminatePlaced(solver.work, 0);
-    EXPECT_EQ(solver.work.at(0, 8).candidates(), setOf({9}));
-    EXPECT_EQ(solver.work.at(0, 0).candidates(), 511);
-    EXPECT_EQ(solver.work.at(1, 0).candidates(), 511) << "kind 0 touches rows only";
+    WorkState s = stateOf("123456780" + std::string(72, '0'));
+    for (DigitSet& c : s.cand)
+        c = 511;
+    s.uneliminated[kRows] = 511;  // as after placing digits in every row
+    s.eliminatePlaced(kRows);
+    EXPECT_EQ(s.cand[at(0, 8)], setOf({9}));
+    EXPECT_EQ(s.cand[at(0, 0)], 511);
+    EXPECT_EQ(s.cand[at(1, 0)], 511) << "kind 0 touches rows only";
 }
 
 TEST(Techniques, NakedSinglesCountRePlacements)
 {
-    auto s = blankSolver();
-    s->work.at(2, 3).setCandidates(setOf({4}));
-    EXPECT_EQ(s->nakedSingles(s->work), 1);
-    EXPECT_EQ(s->work.at(2, 3).digit(), 4);
-    EXPECT_EQ(s->work.at(2, 3).candidates(), 0);
-    EXPECT_EQ(s->nakedSingles(s->work), 0);
+    WorkState s = blankState();
+    s.cand[at(2, 3)] = setOf({4});
+    EXPECT_EQ(s.nakedSingles(), 1);
+    EXPECT_EQ(s.bit[at(2, 3)], setOf({4}));
+    EXPECT_EQ(s.cand[at(2, 3)], 0);
+    EXPECT_EQ(s.nakedSingles(), 0);
 
     // A hidden single is counted there and once more by the next naked-singles pass.
-    auto h = blankSolver();
+    WorkState h = blankState();
     for (int c = 0; c < 9; ++c)
-        h->work.at(0, c).setCandidates(c == 2 ? 511 : allBut(7));
-    EXPECT_EQ(h->hiddenSingles(h->work, 0), 1);
-    EXPECT_EQ(h->work.at(0, 2).digit(), 7);
-    EXPECT_EQ(h->work.at(0, 2).candidates(), setOf({7})) << "found even in a cell of nine candidates";
-    EXPECT_EQ(h->nakedSingles(h->work), 1);
-    EXPECT_EQ(h->placements.size(), 2u);
+        h.cand[at(0, c)] = c == 2 ? 511 : allBut(7);
+    EXPECT_EQ(h.subsetsAndHiddenSingles(kRows), 1);
+    EXPECT_EQ(h.bit[at(0, 2)], setOf({7}));
+    EXPECT_EQ(h.cand[at(0, 2)], setOf({7})) << "found even in a cell of nine candidates";
+    EXPECT_EQ(h.nakedSingles(), 1);
+    EXPECT_EQ(h.trailSize, 2u);
 }
 
 TEST(Techniques, NakedSubsetsNeedAnUnbrokenRun)
 {
+    // The sizes 2 to 5 in turn, as the logic sweep runs them, then the hidden singles,
+    // which these rows do not have.
     struct Case {
         const char* what;
-        std::int16_t size;
         std::vector<DigitSet> row;       // the first cells of row 0; the rest keep 511
         std::vector<DigitSet> expected;  // the same cells afterwards
         DigitSet restAfter;
@@ -141,25 +159,23 @@ TEST(Techniques, NakedSubsetsNeedAnUnbrokenRun)
     const DigitSet s123 = setOf({1, 2, 3}), s134 = setOf({1, 3, 4});
     const Case cases[] = {
         {"pair found at the second {1,2}",
-         2,
          {s12, s125, s12, s35},
          {s12, setOf({5}), s12, s35},
          allExcept(s12)},
-        {"another pair between breaks the run", 2, {s12, s34, s12, s134}, {s12, s34, s12, s134}, 511},
-        {"a cell of other size is passed over", 2, {s12, s123, s12}, {s12, setOf({3}), s12}, allExcept(s12)},
-        {"triple of equal sets", 3, {s123, s123, s123}, {s123, s123, s123}, allExcept(s123)},
-        {"two equal sets are no triple", 3, {s123, s123, s12}, {s123, s123, s12}, 511},
+        {"another pair between breaks the run", {s12, s34, s12, s134}, {s12, s34, s12, s134}, 511},
+        {"a cell of other size is passed over", {s12, s123, s12}, {s12, setOf({3}), s12}, allExcept(s12)},
+        {"triple of equal sets", {s123, s123, s123}, {s123, s123, s123}, allExcept(s123)},
+        {"two equal sets are no triple", {s123, s123, s12}, {s123, s123, s12}, 511},
     };
     for (const Case& c : cases) {
-        auto s = blankSolver();
+        WorkState s = blankState();
         for (std::size_t k = 0; k < c.row.size(); ++k)
-            s->work.at(0, static_cast<int>(k)).setCandidates(c.row[k]);
-        s->nakedSubsets(s->work, 0, c.size);
+            s.cand[at(0, static_cast<int>(k))] = c.row[k];
+        EXPECT_EQ(s.subsetsAndHiddenSingles(kRows), 0) << c.what;
         for (std::size_t k = 0; k < c.row.size(); ++k)
-            EXPECT_EQ(s->work.at(0, static_cast<int>(k)).candidates(), c.expected[k])
-                << c.what << " cell " << k;
-        EXPECT_EQ(s->work.at(0, 8).candidates(), c.restAfter) << c.what;
-        EXPECT_EQ(s->work.at(1, 8).candidates(), 511) << c.what;
+            EXPECT_EQ(s.cand[at(0, static_cast<int>(k))], c.expected[k]) << c.what << " cell " << k;
+        EXPECT_EQ(s.cand[at(0, 8)], c.restAfter) << c.what;
+        EXPECT_EQ(s.cand[at(1, 8)], 511) << c.what;
     }
 }
 
@@ -177,48 +193,56 @@ TEST(Techniques, HiddenSinglesOnlyWhenOneDigitIsUnique)
         {"no digit once", 511, 511, 511, 0, 0},
     };
     for (const Case& c : cases) {
-        auto s = blankSolver();
+        WorkState s = blankState();
         for (int col = 0; col < 9; ++col)
-            s->work.at(0, col).setCandidates(col == 2 ? c.cell2 : col == 5 ? c.cell5 : c.others);
-        EXPECT_EQ(s->hiddenSingles(s->work, 0), c.placed) << c.what;
-        EXPECT_EQ(s->work.at(0, 2).digit(), c.digitAt2) << c.what;
+            s.cand[at(0, col)] = col == 2 ? c.cell2 : col == 5 ? c.cell5 : c.others;
+        EXPECT_EQ(s.subsetsAndHiddenSingles(kRows), c.placed) << c.what;
+        EXPECT_EQ(digitOf(static_cast<std::int16_t>(s.bit[at(0, 2)])), c.digitAt2) << c.what;
     }
-    EXPECT_EQ(Solver::tallyUnique(1, setOf({1, 2})), -1);
-    EXPECT_EQ(Solver::tallyUnique(0, setOf({2})), 1);
-    EXPECT_EQ(Solver::tallyUnique(0, setOf({1})), -1);
-    EXPECT_EQ(Solver::tallyUnique(1, setOf({9})), 9) << "reset clears the counts";
+    UniqueTally tally = {0, 0};
+    tally.count(setOf({1, 2}));
+    EXPECT_EQ(tally.answer(), -1);
+    tally.count(setOf({2}));
+    EXPECT_EQ(tally.answer(), 1);
+    tally.count(setOf({1}));
+    EXPECT_EQ(tally.answer(), -1);
+    UniqueTally fresh = {0, 0};
+    fresh.count(setOf({9}));
+    EXPECT_EQ(fresh.answer(), 9) << "a fresh tally starts from no counts";
 }
 
 TEST(Techniques, BoxLineClaimsFromTheRestOfTheBox)
 {
     const DigitSet no5 = allExcept(setOf({5}));
     // 5 in row 0 only in columns 0-2, other empty cells in the row.
-    auto s = blankSolver();
+    WorkState s = blankState();
     for (int c = 3; c < 9; ++c)
-        s->work.at(0, c).setCandidates(no5);
-    s->claimLines(s->work, 1);
+        s.cand[at(0, c)] = no5;
+    s.claimLines(1);
     for (int r = 1; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(s->work.at(r, c).candidates(), no5) << r << "," << c;
-    EXPECT_EQ(s->work.at(3, 0).candidates(), 511);
-    EXPECT_EQ(s->work.at(0, 0).candidates(), 511);
+            EXPECT_EQ(s.cand[at(r, c)], no5) << r << "," << c;
+    EXPECT_EQ(s.cand[at(3, 0)], 511);
+    EXPECT_EQ(s.cand[at(0, 0)], 511);
 
     // The rest of row 0 filled (empty sets after a naked-singles pass): nothing is claimed.
-    TestGrid filled("000123467" + std::string(72, '0'));
-    Solver f(filled.grid);
+    WorkState f = stateOf("000123467" + std::string(72, '0'));
     for (int i = 0; i < 81; ++i)
-        f.work[i].setCandidates(f.work[i].digit() ? 0 : 511);
-    f.claimLines(f.work, 1);
-    EXPECT_EQ(f.work.at(1, 0).candidates(), 511);
+        f.cand[i] = f.bit[i] ? 0 : 511;
+    f.claimLines(1);
+    EXPECT_EQ(f.cand[at(1, 0)], 511);
 
     // Columns: 9 in column 4 only in rows 6-8 is cleared from columns 3 and 5 of its box.
-    auto col = blankSolver();
+    WorkState col = blankState();
     for (int r = 0; r < 6; ++r)
-        col->work.at(r, 4).setCandidates(allExcept(setOf({9})));
-    col->boxLine(col->work);
-    EXPECT_EQ(col->work.at(7, 3).candidates(), allExcept(setOf({9})));
-    EXPECT_EQ(col->work.at(7, 4).candidates(), 511);
-    EXPECT_EQ(Solver::lineFree(0, filled.grid, 5, 511), allExcept(setOf({3})));
+        col.cand[at(r, 4)] = allExcept(setOf({9}));
+    col.boxLine();
+    EXPECT_EQ(col.cand[at(7, 3)], allExcept(setOf({9})));
+    EXPECT_EQ(col.cand[at(7, 4)], 511);
+    // The segment side leaves out the digits placed in its line: 3 in column 5; 1, 2, 3,
+    // 4, 6 and 7 in row 0.
+    EXPECT_EQ(f.lineFree(0, 5, 511), allExcept(setOf({3})));
+    EXPECT_EQ(f.lineFree(1, 0, setOf({1, 5, 9})), setOf({5, 9}));
 }
 
 TEST(Rating, LevelLagsOneSweepBehind)
@@ -249,7 +273,7 @@ TEST(Rating, LevelLagsOneSweepBehind)
             EXPECT_EQ(s.solvedSweep, c.sweep) << c.puzzle;
         }
         EXPECT_EQ(s.level, c.level) << c.puzzle;
-        EXPECT_TRUE(isSolved(s.solution)) << c.puzzle;
+        EXPECT_TRUE(isSolved(SolutionGrid(s).grid())) << c.puzzle;
     }
 }
 

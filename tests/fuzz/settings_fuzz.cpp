@@ -9,7 +9,6 @@
 
 #include "fake_view.h"
 #include "fuzz_check.h"
-#include "game/board.h"
 #include "game/settings.h"
 
 namespace {
@@ -80,13 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     keys.erase("exe");
 
     fakeProfiles.clear();
-    debugMode = 0;
     // A first read with no file tells where the file is looked for; the store files the
     // keys under that path.
     readStartupSettings(program.c_str());
     const std::string path = settingsFile->path;
     for (const auto& key : keys) fakeProfiles[path][sectionOf(key.first)][key.first] = key.second;
-    readStartupSettings(program.c_str());
+    const bool debugMode = readStartupSettings(program.c_str());
 
     FUZZ_CHECK(std::strlen(programDir) <= static_cast<std::size_t>(kPathSize), "programDir of %zu",
                std::strlen(programDir));
@@ -119,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     const std::string password = keys.count("password") ? asRead(keys["password"]) : "";
-    FUZZ_CHECK((debugMode != 0) == (password == NUMPL_DEBUG_PASSWORD), "debugMode %d", debugMode);
+    FUZZ_CHECK(debugMode == (password == NUMPL_DEBUG_PASSWORD), "debugMode %d", debugMode);
     FUZZ_CHECK(std::strcmp(windowTitle, debugMode ? kDebugTitle : kTitle) == 0, "title '%s'",
                windowTitle);
 

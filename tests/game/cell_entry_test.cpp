@@ -24,7 +24,7 @@ void setCell(Cell& cell, const std::string& text)
 
 // Givens beside cell (0, 0): columns 1 to 8 of row 0, then after a "|" rows 1 to 8 of
 // column 0; "." for none.
-void placeUnits(const std::string& units)
+void placeUnits(Board& board, const std::string& units)
 {
     const std::size_t bar = units.find('|');
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -32,9 +32,9 @@ void placeUnits(const std::string& units)
             continue;
         const std::int16_t digit = static_cast<std::int16_t>(units[i] - '0');
         if (i < bar) {
-            board->puzzle.at(0, static_cast<int>(i) + 1).setGiven(digit);
+            board.puzzle.at(0, static_cast<int>(i) + 1).setGiven(digit);
         } else {
-            board->puzzle.at(static_cast<int>(i - bar), 0).setGiven(digit);
+            board.puzzle.at(static_cast<int>(i - bar), 0).setGiven(digit);
         }
     }
 }
@@ -77,9 +77,9 @@ class CellEntryTest : public GameTest, public ::testing::WithParamInterface<Entr
 TEST_P(CellEntryTest, PressesAndKeysChangeTheCellByModeAndZone)
 {
     const EntryCase& c = GetParam();
-    gameMode = c.mode;
-    placeUnits(c.units);
-    setCell(board->puzzle.at(0, 0), c.before);
+    game.gameMode = c.mode;
+    placeUnits(*game.board, c.units);
+    setCell(game.board->puzzle.at(0, 0), c.before);
 
     bool open = false;
     EntryTarget target{0, 0, Zone::Value};
@@ -87,7 +87,7 @@ TEST_P(CellEntryTest, PressesAndKeysChangeTheCellByModeAndZone)
     std::string box = "-";
     auto type = [&](EntryKey key) {
         ASSERT_TRUE(open) << "a key with the box closed";
-        if (typeEntryKey(*board, gameMode, target, key, text.c_str())) {
+        if (typeEntryKey(*game.board, game.gameMode, target, key, text.c_str())) {
             open = false;
             box += ", closed";
         }
@@ -97,7 +97,7 @@ TEST_P(CellEntryTest, PressesAndKeysChangeTheCellByModeAndZone)
     while (script >> step) {
         if (step == "L" || step == "Lm") {
             const EntryOpening opening =
-                openEntry(*board, gameMode, 0, 0, step == "Lm" ? Zone::Memo : Zone::Value);
+                openEntry(*game.board, game.gameMode, 0, 0, step == "Lm" ? Zone::Memo : Zone::Value);
             if (opening.opens) {
                 open = true;
                 target = opening.target;
@@ -119,13 +119,13 @@ TEST_P(CellEntryTest, PressesAndKeysChangeTheCellByModeAndZone)
         } else if (step == "H") {
             toggleCheck(nullptr, IDM_HINT);
         } else if (step == "r") {
-            rightPress(*board, gameMode, 0, 0);
+            rightPress(*game.board, game.gameMode, 0, 0);
         } else {
             FAIL() << "no such step: " << step;
         }
     }
     EXPECT_EQ(box, c.box);
-    EXPECT_EQ(cellText(board->puzzle.at(0, 0)), c.after);
+    EXPECT_EQ(cellText(game.board->puzzle.at(0, 0)), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(

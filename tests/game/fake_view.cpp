@@ -80,8 +80,11 @@ bool isChecked(int id)
 int showMessage(const char* text, unsigned type)
 {
     fakeView.messages.push_back({text, type});
-    if (fakeView.whileBoxIsUp != nullptr)
-        fakeView.whileBoxIsUp();
+    if (fakeView.whileBoxIsUp) {
+        // The callback may put another in its place.
+        const std::function<void()> whileUp = fakeView.whileBoxIsUp;
+        whileUp();
+    }
     if ((type & 0x0F) == 0)
         return kAnswerOk;
     if (fakeView.answers.empty())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ struct FakeView {
 
     void reset();
     // Called while a box is up, as the nested message loop would paint.
-    void (*whileBoxIsUp)();
+    std::function<void()> whileBoxIsUp;
 };
 
 extern FakeView fakeView;

@@ -21,21 +21,21 @@ std::string format(const char* pattern, int a, int b = 0, int c = 0)
 
 TEST_F(GameTest, ModeTextShowsTheLevelOnlyInGameMode)
 {
-    currentLevel = 7;
-    EXPECT_STREQ(modeText(Game), "[Game:レベル7]");
+    game.currentLevel = 7;
+    EXPECT_STREQ(modeText(game, Game), "[Game:レベル7]");
     for (int mode : {Edit, 0, 3, -1})
-        EXPECT_STREQ(modeText(mode), "[Edit]") << mode;
+        EXPECT_STREQ(modeText(game, mode), "[Edit]") << mode;
 }
 
 TEST_F(GameTest, SetModeKeepsCheckMarkEntryBoxAndPaneInStep)
 {
-    setMode(Game);
-    EXPECT_EQ(gameMode, Game);
+    setMode(game, Game);
+    EXPECT_EQ(game.gameMode, Game);
     EXPECT_TRUE(fakeView.menuChecked[kModeButton]);
     EXPECT_TRUE(isChecked(kModeButton));
     EXPECT_EQ(fakeView.panes[0], "[Game:レベル0]");
-    setMode(5);  // anything but 1 is Edit
-    EXPECT_EQ(gameMode, Edit);
+    setMode(game, 5);  // anything but 1 is Edit
+    EXPECT_EQ(game.gameMode, Edit);
     EXPECT_FALSE(isChecked(kModeButton));
     EXPECT_EQ(fakeView.panes[0], "[Edit]");
     EXPECT_EQ(fakeView.entryBoxHides, 2);
@@ -87,33 +87,34 @@ TEST_P(RefusedStartTest, StaysInEditModeWithTheGridUnchanged)
 {
     const RefusedStart& c = GetParam();
     fillPuzzle(c.rows.c_str());
-    gameMode = Game;
-    currentLevel = 99;
-    int filledBefore = countFilled(board->puzzle);
+    game.gameMode = Game;
+    game.currentLevel = 99;
+    int filledBefore = countFilled(game.board->puzzle);
 
-    EXPECT_FALSE(startGame(board->puzzle));
+    EXPECT_FALSE(startGame(game, game.board->puzzle));
 
-    EXPECT_EQ(gameMode, Edit);
+    EXPECT_EQ(game.gameMode, Edit);
     EXPECT_EQ(fakeView.panes[0], "[Edit]");
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, c.notice);
     EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);
-    EXPECT_EQ(countFilled(board->puzzle), filledBefore);
+    EXPECT_EQ(countFilled(game.board->puzzle), filledBefore);
     if (c.rated) {
-        EXPECT_NE(answerSolver, nullptr);
+        ASSERT_NE(game.lastStart, nullptr) << "the count ran";
+        EXPECT_FALSE(game.lastStart->rated);
         EXPECT_EQ(fakeView.panes[2], "");  // outside debug mode
         // Rated when the Level is first read, under the wait cursor.
         EXPECT_EQ(fakeView.waitCursors, 0);
-        Solver rating(board->puzzle);
+        Solver rating(game.board->puzzle);
         rating.rate();
-        EXPECT_EQ(levelOfLastStart(), rating.level);
-        EXPECT_EQ(currentLevel, rating.level);
+        EXPECT_EQ(levelOfLastStart(game), rating.level);
+        EXPECT_EQ(game.currentLevel, rating.level);
         EXPECT_EQ(fakeView.waitCursors, 1);
         EXPECT_FALSE(fakeView.waitCursorOn);
     } else {
-        EXPECT_EQ(levelOfLastStart(), 99);
-        EXPECT_EQ(currentLevel, 99);
-        EXPECT_EQ(answerSolver, nullptr);
+        EXPECT_EQ(levelOfLastStart(game), 99);
+        EXPECT_EQ(game.currentLevel, 99);
+        EXPECT_EQ(game.lastStart, nullptr) << "no count ran";
         EXPECT_EQ(fakeView.panes[2], format("初期数=%d", filledBefore));
     }
 }
@@ -136,21 +137,21 @@ TEST_F(GameTest, RefusedStartIsRatedForTheSaveDialog)
     Solver rating(OwnedGrid(refused.c_str()).grid);
     rating.rate();
     fillPuzzle(refused.c_str());
-    EXPECT_FALSE(startGame(board->puzzle));
+    EXPECT_FALSE(startGame(game, game.board->puzzle));
     fillPuzzle(firstDigits(14).c_str());
-    EXPECT_FALSE(startGame(board->puzzle));
+    EXPECT_FALSE(startGame(game, game.board->puzzle));
     fakeView.saveFileAnswer = nullptr;  // the dialog is cancelled
-    onSaveCommand(board->mainWindow);
+    onSaveCommand(game, game.board->mainWindow);
     EXPECT_EQ(fakeView.lastSaveLevel, rating.level);
-    onSaveCommand(board->mainWindow);
+    onSaveCommand(game, game.board->mainWindow);
     EXPECT_EQ(fakeView.lastSaveLevel, rating.level);
     EXPECT_EQ(fakeView.waitCursors, 1);
 
     // A start that succeeds rates at once and leaves nothing to do.
     fillPuzzle(kUniquePuzzle);
-    EXPECT_TRUE(startGame(board->puzzle));
-    const std::int32_t level = currentLevel;
-    onSaveCommand(board->mainWindow);
+    EXPECT_TRUE(startGame(game, game.board->puzzle));
+    const std::int32_t level = game.currentLevel;
+    onSaveCommand(game, game.board->mainWindow);
     EXPECT_EQ(fakeView.lastSaveLevel, level);
     EXPECT_EQ(fakeView.waitCursors, 1);
 }
@@ -158,51 +159,51 @@ TEST_F(GameTest, RefusedStartIsRatedForTheSaveDialog)
 TEST_F(GameTest, FifteenDigitsPassTheCountAndReachTheSolver)
 {
     fillPuzzle(firstDigits(15).c_str());
-    EXPECT_FALSE(startGame(board->puzzle));
+    EXPECT_FALSE(startGame(game, game.board->puzzle));
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, "複数解があるのでゲームが開始できません");
 }
 
 TEST_F(GameTest, DebugModeShowsTheSolutionCountOfARefusedStart)
 {
-    debugMode = 1;
+    game.debugMode = 1;
     fillPuzzle(withTwoSolutions().c_str());
-    EXPECT_FALSE(startGame(board->puzzle));
+    EXPECT_FALSE(startGame(game, game.board->puzzle));
     EXPECT_EQ(fakeView.panes[2], "ansCount=2");
     fillPuzzle(withoutSolution().c_str());
-    EXPECT_FALSE(startGame(board->puzzle));
+    EXPECT_FALSE(startGame(game, game.board->puzzle));
     EXPECT_EQ(fakeView.panes[2], "ansCount=0");
 }
 
 TEST_F(GameTest, ValidPuzzleStartsGameModeAndCopiesTheAnswer)
 {
     fillPuzzle(kUniquePuzzle);
-    board->puzzle.at(0, 2).setValue(4);  // a player's digit counts like a given
-    Solver rating(board->puzzle);
+    game.board->puzzle.at(0, 2).setValue(4);  // a player's digit counts like a given
+    Solver rating(game.board->puzzle);
     rating.rate();
 
-    EXPECT_TRUE(startGame(board->puzzle));
+    EXPECT_TRUE(startGame(game, game.board->puzzle));
 
-    EXPECT_EQ(gameMode, Game);
-    EXPECT_EQ(currentLevel, rating.level);
+    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_EQ(game.currentLevel, rating.level);
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(fakeView.panes[0], format("[Game:レベル%d]", rating.level));
     EXPECT_EQ(fakeView.panes[2], format("Level%dの問題です", rating.level));
     EXPECT_TRUE(isChecked(kModeButton));
     for (int i = 0; i < 81; ++i)
-        EXPECT_EQ(board->answer[i].digit(), kUniqueSolution[i] - '0') << i;
-    EXPECT_TRUE(isSolved(board->answer));
-    EXPECT_EQ(board->puzzle.at(0, 2).digit(), 4);
-    EXPECT_FALSE(board->puzzle.at(0, 2).isGiven());
+        EXPECT_EQ(game.board->answer[i].digit(), kUniqueSolution[i] - '0') << i;
+    EXPECT_TRUE(isSolved(game.board->answer));
+    EXPECT_EQ(game.board->puzzle.at(0, 2).digit(), 4);
+    EXPECT_FALSE(game.board->puzzle.at(0, 2).isGiven());
 }
 
 TEST_F(GameTest, DebugModeShowsRatingDetailsOfAStart)
 {
-    debugMode = 1;
+    game.debugMode = 1;
     fillPuzzle(kUniquePuzzle);
-    Solver rating(board->puzzle);
+    Solver rating(game.board->puzzle);
     rating.rate();
-    EXPECT_TRUE(startGame(board->puzzle));
+    EXPECT_TRUE(startGame(game, game.board->puzzle));
     EXPECT_EQ(fakeView.panes[2],
               format("Level:%d-%d, Nums=%d", rating.level, rating.solvedSweep, rating.Nums));
 }
@@ -210,14 +211,14 @@ TEST_F(GameTest, DebugModeShowsRatingDetailsOfAStart)
 TEST_F(GameTest, ModeCommandStartsFromEditAndReturnsWithoutQuestion)
 {
     fillPuzzle(kUniquePuzzle);
-    onCommand(board->mainWindow, IDM_MODE, boardTouched);
-    EXPECT_EQ(gameMode, Game);
-    board->puzzle.at(0, 2).setValue(4);
+    onCommand(game, game.board->mainWindow, IDM_MODE);
+    EXPECT_EQ(game.gameMode, Game);
+    game.board->puzzle.at(0, 2).setValue(4);
 
-    onCommand(board->mainWindow, IDM_MODE, boardTouched);
-    EXPECT_EQ(gameMode, Edit);
+    onCommand(game, game.board->mainWindow, IDM_MODE);
+    EXPECT_EQ(game.gameMode, Edit);
     EXPECT_TRUE(fakeView.messages.empty());
-    EXPECT_EQ(board->puzzle.at(0, 2).digit(), 4);
+    EXPECT_EQ(game.board->puzzle.at(0, 2).digit(), 4);
     EXPECT_EQ(fakeView.invalidations, 0);
 }
 
@@ -234,22 +235,22 @@ TEST_P(DeclinedCommandTest, NoLeavesEverythingAsItWas)
 {
     const Declined& c = GetParam();
     fillPuzzle(kUniquePuzzle);
-    board->puzzle.at(0, 2).setValue(4);
-    board->puzzle.at(0, 3).setMemo("26");
-    gameMode = c.mode;
-    boardTouched = 1;
+    game.board->puzzle.at(0, 2).setValue(4);
+    game.board->puzzle.at(0, 3).setMemo("26");
+    game.gameMode = c.mode;
+    game.boardTouched = 1;
     fakeView.answers.push_back(kAnswerNo);
 
-    onCommand(board->mainWindow, c.id, boardTouched);
+    onCommand(game, game.board->mainWindow, c.id);
 
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, c.question);
     EXPECT_EQ(fakeView.messages[0].type, kBoxConfirm);
-    EXPECT_EQ(gameMode, c.mode);
-    EXPECT_EQ(boardTouched, 1);
+    EXPECT_EQ(game.gameMode, c.mode);
+    EXPECT_EQ(game.boardTouched, 1);
     EXPECT_EQ(fakeView.invalidations, 0);
-    EXPECT_EQ(countFilled(board->puzzle), 31);
-    EXPECT_STREQ(board->puzzle.at(0, 3).memo(), "26");
+    EXPECT_EQ(countFilled(game.board->puzzle), 31);
+    EXPECT_STREQ(game.board->puzzle.at(0, 3).memo(), "26");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,30 +264,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameTest, RestartNeedsATouchedBoardAndClearsTheTouch)
 {
     fillPuzzle(kUniquePuzzle);
-    board->puzzle.at(0, 2).setValue(4);
-    onCommand(board->mainWindow, IDM_RESTART, boardTouched);
+    game.board->puzzle.at(0, 2).setValue(4);
+    onCommand(game, game.board->mainWindow, IDM_RESTART);
     EXPECT_TRUE(fakeView.messages.empty());
-    EXPECT_EQ(board->puzzle.at(0, 2).digit(), 4);
+    EXPECT_EQ(game.board->puzzle.at(0, 2).digit(), 4);
 
-    boardTouched = 1;
-    onCommand(board->mainWindow, IDM_RESTART, boardTouched);
+    game.boardTouched = 1;
+    onCommand(game, game.board->mainWindow, IDM_RESTART);
     EXPECT_EQ(fakeView.messages.size(), 1u);
-    EXPECT_EQ(boardTouched, 0);
-    EXPECT_EQ(board->puzzle.at(0, 2).digit(), 0);
-    EXPECT_EQ(countFilled(board->puzzle), 30);
+    EXPECT_EQ(game.boardTouched, 0);
+    EXPECT_EQ(game.board->puzzle.at(0, 2).digit(), 0);
+    EXPECT_EQ(countFilled(game.board->puzzle), 30);
     EXPECT_EQ(fakeView.invalidations, 1);
 
-    onCommand(board->mainWindow, IDM_RESTART, boardTouched);
+    onCommand(game, game.board->mainWindow, IDM_RESTART);
     EXPECT_EQ(fakeView.messages.size(), 1u);
 }
 
 TEST_F(GameTest, ClearEmptiesTheGridAndReturnsToEditMode)
 {
     fillPuzzle(kUniquePuzzle);
-    setMode(Game);
-    onCommand(board->mainWindow, IDM_CLEAR, boardTouched);
-    EXPECT_EQ(countFilled(board->puzzle), 0);
-    EXPECT_EQ(gameMode, Edit);
+    setMode(game, Game);
+    onCommand(game, game.board->mainWindow, IDM_CLEAR);
+    EXPECT_EQ(countFilled(game.board->puzzle), 0);
+    EXPECT_EQ(game.gameMode, Edit);
     EXPECT_FALSE(isChecked(kModeButton));
     EXPECT_EQ(fakeView.invalidations, 1);
 }
@@ -307,15 +308,15 @@ bool answerPaintedDuringBox = false;
 TEST_P(SolveTest, ShowsTheAnswerOnlyWhereAllowed)
 {
     const SolveCase& c = GetParam();
-    gameMode = c.mode;
-    currentLevel = c.level;
-    debugMode = c.debug;
+    game.gameMode = c.mode;
+    game.currentLevel = c.level;
+    game.debugMode = c.debug;
     answerPaintedDuringBox = false;
-    fakeView.whileBoxIsUp = [] { answerPaintedDuringBox = showingAnswer != 0; };
+    fakeView.whileBoxIsUp = [this] { answerPaintedDuringBox = game.showingAnswer != 0; };
 
-    onCommand(board->mainWindow, IDM_SOLVE, boardTouched);
+    onCommand(game, game.board->mainWindow, IDM_SOLVE);
 
-    EXPECT_EQ(showingAnswer, 0);
+    EXPECT_EQ(game.showingAnswer, 0);
     EXPECT_EQ(answerPaintedDuringBox, c.answerShown);
     if (c.answerShown) {
         ASSERT_EQ(fakeView.messages.size(), 1u);
@@ -344,11 +345,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, SolveTest,
 
 TEST_F(GameTest, SimpleCommandsReachTheirServices)
 {
-    onCommand(board->mainWindow, IDM_EXIT, boardTouched);
-    onCommand(board->mainWindow, IDM_HELP, boardTouched);
-    onCommand(board->mainWindow, IDM_ABOUT, boardTouched);
-    onCommand(board->mainWindow, 0, boardTouched);
-    onCommand(board->mainWindow, 1999, boardTouched);
+    onCommand(game, game.board->mainWindow, IDM_EXIT);
+    onCommand(game, game.board->mainWindow, IDM_HELP);
+    onCommand(game, game.board->mainWindow, IDM_ABOUT);
+    onCommand(game, game.board->mainWindow, 0);
+    onCommand(game, game.board->mainWindow, 1999);
     EXPECT_EQ(fakeView.closeRequests, 1);
     EXPECT_EQ(fakeView.helpShown, 1);
     EXPECT_EQ(fakeView.aboutShown, 1);
@@ -358,10 +359,10 @@ TEST_F(GameTest, SimpleCommandsReachTheirServices)
 
 TEST_F(GameTest, HintCommandTogglesMenuAndButton)
 {
-    onCommand(board->mainWindow, IDM_HINT, boardTouched);
+    onCommand(game, game.board->mainWindow, IDM_HINT);
     EXPECT_TRUE(isChecked(IDM_HINT));
     EXPECT_TRUE(fakeView.menuChecked[IDM_HINT]);
-    onCommand(board->mainWindow, IDM_HINT, boardTouched);
+    onCommand(game, game.board->mainWindow, IDM_HINT);
     EXPECT_FALSE(isChecked(IDM_HINT));
     EXPECT_FALSE(fakeView.menuChecked[IDM_HINT]);
 }
@@ -369,38 +370,38 @@ TEST_F(GameTest, HintCommandTogglesMenuAndButton)
 TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame)
 {
     setRandomSeed(1234);
-    board->puzzle.at(0, 0).setMemo("12");
-    boardTouched = 1;
-    onCommand(board->mainWindow, IDM_NEW, boardTouched);
+    game.board->puzzle.at(0, 0).setMemo("12");
+    game.boardTouched = 1;
+    onCommand(game, game.board->mainWindow, IDM_NEW);
 
     EXPECT_TRUE(fakeView.messages.empty());
-    EXPECT_EQ(gameMode, Game);
+    EXPECT_EQ(game.gameMode, Game);
     EXPECT_EQ(fakeView.panes[1], "New game");
-    EXPECT_EQ(boardTouched, 1);
+    EXPECT_EQ(game.boardTouched, 1);
     EXPECT_EQ(fakeView.invalidations, 1);
     // No settings file: ReduceNumber 45, changed by -2 to +2.
-    int filled = countFilled(board->puzzle);
+    int filled = countFilled(game.board->puzzle);
     EXPECT_GE(filled, 81 - 47);
     EXPECT_LE(filled, 81 - 43);
     for (int i = 0; i < 81; ++i) {
-        EXPECT_EQ(board->puzzle[i].isGiven(), board->puzzle[i].digit() != 0) << i;
-        EXPECT_STREQ(board->puzzle[i].memo(), "") << i;
-        if (board->puzzle[i].digit() != 0) {
-            EXPECT_EQ(board->answer[i].digit(), board->puzzle[i].digit());
+        EXPECT_EQ(game.board->puzzle[i].isGiven(), game.board->puzzle[i].digit() != 0) << i;
+        EXPECT_STREQ(game.board->puzzle[i].memo(), "") << i;
+        if (game.board->puzzle[i].digit() != 0) {
+            EXPECT_EQ(game.board->answer[i].digit(), game.board->puzzle[i].digit());
         }
     }
-    EXPECT_TRUE(isSolved(board->answer));
+    EXPECT_TRUE(isSolved(game.board->answer));
 }
 
 TEST_F(GameTest, NewInGameModeGoesAheadOnYes)
 {
     setRandomSeed(99);
     fillPuzzle(kUniquePuzzle);
-    setMode(Game);
-    onCommand(board->mainWindow, IDM_NEW, boardTouched);
+    setMode(game, Game);
+    onCommand(game, game.board->mainWindow, IDM_NEW);
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, "New Gameを開始しますか？");
-    EXPECT_EQ(gameMode, Game);
+    EXPECT_EQ(game.gameMode, Game);
     EXPECT_EQ(fakeView.panes[1], "New game");
 }
 

@@ -5,16 +5,8 @@
 
 #include "fake_view.h"
 #include "game/board.h"
+#include "solver/puzzle_start.h"
 #include "solver/solver.h"
-
-// Digits row by row, '.' or '0' for an empty cell; all become givens.
-inline void fillPuzzle(const char* rows)
-{
-    for (int i = 0; i < 81; ++i) {
-        char c = rows[i];
-        board->puzzle[i].setGiven(static_cast<std::int16_t>(c >= '1' && c <= '9' ? c - '0' : 0));
-    }
-}
 
 constexpr const char* kUniquePuzzle = "53..7...."
                                       "6..195..."
@@ -36,25 +28,29 @@ constexpr const char* kUniqueSolution = "534678912"
                                         "287419635"
                                         "345286179";
 
+// A fresh game state with its board, as the main window makes them.
 class GameTest : public ::testing::Test {
   protected:
+    GameState game;
+
     void SetUp() override
     {
-        levelOfLastStart();  // a rating that an earlier test left to do
         fakeView.reset();
         fakeProfiles.clear();
-        board = new Board(reinterpret_cast<WindowHandle>(1));
-        gameMode = Edit;
-        currentLevel = 0;
-        debugMode = 0;
-        showingAnswer = 0;
-        boardTouched = 0;
+        game.board = new Board(reinterpret_cast<WindowHandle>(1));
     }
     void TearDown() override
     {
-        delete board;
-        board = nullptr;
-        delete answerSolver;
-        answerSolver = nullptr;
+        fakeView.whileBoxIsUp = nullptr;
+        delete game.board;
+        delete game.lastStart;
+    }
+    // Digits row by row, '.' or '0' for an empty cell; all become givens.
+    void fillPuzzle(const char* rows)
+    {
+        for (int i = 0; i < 81; ++i) {
+            char c = rows[i];
+            game.board->puzzle[i].setGiven(static_cast<std::int16_t>(c >= '1' && c <= '9' ? c - '0' : 0));
+        }
     }
 };

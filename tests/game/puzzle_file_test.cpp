@@ -286,55 +286,55 @@ class PuzzleFileTest : public GameTest {
     void load(const std::string& path)
     {
         fakeView.openFileAnswer = path.c_str();
-        onLoadCommand(board->mainWindow);
+        onLoadCommand(game, game.board->mainWindow);
     }
     std::string save(const std::string& path)
     {
         fakeView.saveFileAnswer = path.c_str();
-        onSaveCommand(board->mainWindow);
+        onSaveCommand(game, game.board->mainWindow);
         return contents(path);
     }
 };
 
 TEST_F(PuzzleFileTest, WritesAnEmptyGrid)
 {
-    EXPECT_EQ(puzzleFileText(board->puzzle), kEmptyFile);
+    EXPECT_EQ(puzzleFileText(game.board->puzzle), kEmptyFile);
 }
 
 TEST_F(PuzzleFileTest, WritesGivensPlayersDigitsAndMemosCut)
 {
-    board->puzzle.at(0, 0).setGiven(5);
-    board->puzzle.at(0, 1).setValue(3);
-    board->puzzle.at(0, 1).setMemo("1234567890123");
-    board->puzzle.at(0, 8).setMemo("12");
-    board->puzzle.at(8, 8).setValue(9);
-    board->puzzle.at(8, 0).setMemo("789");
+    game.board->puzzle.at(0, 0).setGiven(5);
+    game.board->puzzle.at(0, 1).setValue(3);
+    game.board->puzzle.at(0, 1).setMemo("1234567890123");
+    game.board->puzzle.at(0, 8).setMemo("12");
+    game.board->puzzle.at(8, 8).setValue(9);
+    game.board->puzzle.at(8, 0).setMemo("789");
     std::vector<std::string> lines = emptyLines();
     lines[0] = "5,+3,0,0,0,0,0,0,0,";
     lines[8] = "0,0,0,0,0,0,0,0,+9,";
     lines[9] = "#,123456789,,,,,,,12,";
     lines[17] = "#789,,,,,,,,,";
-    EXPECT_EQ(puzzleFileText(board->puzzle), fileOf(lines));
+    EXPECT_EQ(puzzleFileText(game.board->puzzle), fileOf(lines));
 }
 
 TEST_F(PuzzleFileTest, LoadStartsTheGameThenPutsInTheMemos)
 {
     const std::string path = put("L01-01.csv", kGameFile);
-    board->puzzle.at(0, 2).setMemo("9");  // replaced by the file's memo
-    board->puzzle.at(1, 1).setMemo("7");  // an empty cell in the file: emptied
+    game.board->puzzle.at(0, 2).setMemo("9");  // replaced by the file's memo
+    game.board->puzzle.at(1, 1).setMemo("7");  // an empty cell in the file: emptied
     load(path);
-    EXPECT_EQ(gameMode, Game);
+    EXPECT_EQ(game.gameMode, Game);
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(fakeView.panes[1], "L01-01.csv");
-    EXPECT_EQ(boardTouched, 1);
+    EXPECT_EQ(game.boardTouched, 1);
     EXPECT_EQ(fakeView.invalidations, 1);
-    EXPECT_TRUE(board->puzzle.at(0, 0).isGiven());
-    EXPECT_FALSE(board->puzzle.at(0, 2).isGiven());
-    EXPECT_EQ(board->puzzle.at(0, 2).digit(), 4);
-    EXPECT_STREQ(board->puzzle.at(0, 2).memo(), "4");
-    EXPECT_STREQ(board->puzzle.at(0, 3).memo(), "26");
-    EXPECT_STREQ(board->puzzle.at(1, 1).memo(), "");
-    EXPECT_STREQ(board->puzzle.at(8, 0).memo(), "123456789");
+    EXPECT_TRUE(game.board->puzzle.at(0, 0).isGiven());
+    EXPECT_FALSE(game.board->puzzle.at(0, 2).isGiven());
+    EXPECT_EQ(game.board->puzzle.at(0, 2).digit(), 4);
+    EXPECT_STREQ(game.board->puzzle.at(0, 2).memo(), "4");
+    EXPECT_STREQ(game.board->puzzle.at(0, 3).memo(), "26");
+    EXPECT_STREQ(game.board->puzzle.at(1, 1).memo(), "");
+    EXPECT_STREQ(game.board->puzzle.at(8, 0).memo(), "123456789");
     EXPECT_EQ(save(put("again.csv", "")), kGameFile);
 }
 
@@ -346,17 +346,15 @@ TEST_F(PuzzleFileTest, RefusedPuzzleIsStillLoadedWithItsMemosAfterTheNotice)
     const std::string file = fileOf(lines);
     const std::string path = put("few.csv", file);
     std::string memoWhileNoticeIsUp = "unseen";
-    static std::string* seen;
-    seen = &memoWhileNoticeIsUp;
-    fakeView.whileBoxIsUp = [] { *seen = board->puzzle.at(8, 0).memo(); };
+    fakeView.whileBoxIsUp = [&] { memoWhileNoticeIsUp = game.board->puzzle.at(8, 0).memo(); };
     load(path);
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, "初期値の数が足りないのでゲームが開始できません");
     EXPECT_EQ(memoWhileNoticeIsUp, "");
-    EXPECT_EQ(gameMode, Edit);
+    EXPECT_EQ(game.gameMode, Edit);
     EXPECT_EQ(fakeView.panes[1], "few.csv");
-    EXPECT_EQ(boardTouched, 1);
-    EXPECT_EQ(puzzleFileText(board->puzzle), file);
+    EXPECT_EQ(game.boardTouched, 1);
+    EXPECT_EQ(puzzleFileText(game.board->puzzle), file);
 }
 
 TEST_F(PuzzleFileTest, WindowClosedUnderTheRefusalLeavesTheReleasedBoardAlone)
@@ -366,15 +364,15 @@ TEST_F(PuzzleFileTest, WindowClosedUnderTheRefusalLeavesTheReleasedBoardAlone)
     lines[17] = "#12,,,,,,,,,";
     const std::string path = put("few.csv", fileOf(lines));
     // The notice has no owner: the window can be closed while it is up.
-    fakeView.whileBoxIsUp = [] {
-        delete board;
-        board = nullptr;
+    fakeView.whileBoxIsUp = [this] {
+        delete game.board;
+        game.board = nullptr;
     };
     fakeView.openFileAnswer = path.c_str();
-    onLoadCommand(reinterpret_cast<WindowHandle>(1));
+    onLoadCommand(game, reinterpret_cast<WindowHandle>(1));
     EXPECT_EQ(fakeView.messages.size(), 1u);
-    EXPECT_EQ(board, nullptr);
-    EXPECT_EQ(boardTouched, 0);
+    EXPECT_EQ(game.board, nullptr);
+    EXPECT_EQ(game.boardTouched, 0);
     EXPECT_EQ(fakeView.invalidations, 0);
 }
 
@@ -382,26 +380,25 @@ TEST_F(PuzzleFileTest, WindowClosedUnderTheRefusalLeavesTheReleasedBoardAlone)
 // owner), and what the board and pane 1 show once the Load has gone on.
 struct NestedCommand {
     const char* name;
-    void (*run)();
+    void (*run)(GameState& game);
     const char* pane1;
     bool memosKept;  // the refused file's memos went in
 };
 
 std::string nestedFolder;
 
-void nestedLoad(const char* name)
+void nestedLoad(GameState& game, const char* name)
 {
     const std::string path = nestedFolder + "/" + name;
     fakeView.openFileAnswer = path.c_str();
-    onLoadCommand(board->mainWindow);
+    onLoadCommand(game, game.board->mainWindow);
 }
 
 class NestedCommandTest : public PuzzleFileTest, public ::testing::WithParamInterface<NestedCommand> {};
 
 TEST_P(NestedCommandTest, RefusedLoadPutsItsMemosAndNameOnlyOnItsOwnGame)
 {
-    static const NestedCommand* nested;
-    nested = &GetParam();
+    const NestedCommand* nested = &GetParam();
     nestedFolder = folder.string();
     // Every memo of the refused file is 77.
     std::vector<std::string> lines = emptyLines();
@@ -414,55 +411,58 @@ TEST_P(NestedCommandTest, RefusedLoadPutsItsMemosAndNameOnlyOnItsOwnGame)
     put("other.csv", fileOf(other));
     put("game.csv", kGameFile);
     fakeView.panes[1] = "before.csv";
-    fakeView.whileBoxIsUp = [] {
+    fakeView.whileBoxIsUp = [this, nested] {
         fakeView.whileBoxIsUp = nullptr;
-        nested->run();
+        nested->run(game);
     };
 
     load(path);
     int seventySevens = 0;
     for (int i = 0; i < 81; ++i)
-        seventySevens += std::strcmp(board->puzzle[i].memo(), "77") == 0;
+        seventySevens += std::strcmp(game.board->puzzle[i].memo(), "77") == 0;
     EXPECT_EQ(seventySevens, nested->memosKept ? 81 : 0);
     EXPECT_EQ(fakeView.panes[1], nested->pane1);
-    EXPECT_EQ(boardTouched, 1);
+    EXPECT_EQ(game.boardTouched, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, NestedCommandTest,
     ::testing::Values(
-        NestedCommand{"New", [] { onCommand(board->mainWindow, IDM_NEW, boardTouched); }, "New game", false},
-        NestedCommand{"Clear", [] { onCommand(board->mainWindow, IDM_CLEAR, boardTouched); }, "before.csv",
-                      false},
-        NestedCommand{"Start", [] { onCommand(board->mainWindow, IDM_MODE, boardTouched); }, "before.csv",
-                      false},
+        NestedCommand{"New", [](GameState& game) { onCommand(game, game.board->mainWindow, IDM_NEW); },
+                      "New game", false},
+        NestedCommand{"Clear", [](GameState& game) { onCommand(game, game.board->mainWindow, IDM_CLEAR); },
+                      "before.csv", false},
+        NestedCommand{"Start", [](GameState& game) { onCommand(game, game.board->mainWindow, IDM_MODE); },
+                      "before.csv", false},
         NestedCommand{"RefusedLoad",
-                      [] {
-                          nestedLoad("other.csv");
-                          EXPECT_STREQ(board->puzzle.at(8, 0).memo(), "55");
+                      [](GameState& game) {
+                          nestedLoad(game, "other.csv");
+                          EXPECT_STREQ(game.board->puzzle.at(8, 0).memo(), "55");
                       },
                       "other.csv", false},
         NestedCommand{"Load",
-                      [] {
-                          nestedLoad("game.csv");
-                          EXPECT_EQ(gameMode, Game);
+                      [](GameState& game) {
+                          nestedLoad(game, "game.csv");
+                          EXPECT_EQ(game.gameMode, Game);
                       },
                       "game.csv", false},
         // Nothing that changes the game: the Load goes on as if alone.
-        NestedCommand{"LoadOfNoFile", [] { nestedLoad("missing.csv"); }, "few.csv", true},
-        NestedCommand{"Hint", [] { onCommand(board->mainWindow, IDM_HINT, boardTouched); }, "few.csv", true}),
+        NestedCommand{"LoadOfNoFile", [](GameState& game) { nestedLoad(game, "missing.csv"); }, "few.csv",
+                      true},
+        NestedCommand{"Hint", [](GameState& game) { onCommand(game, game.board->mainWindow, IDM_HINT); },
+                      "few.csv", true}),
     [](const ::testing::TestParamInfo<NestedCommand>& info) { return std::string(info.param.name); });
 
 TEST_F(PuzzleFileTest, NoMemoRowsKeepTheMemosOfThePlayersDigitsOnly)
 {
-    board->puzzle.at(0, 2).setMemo("19");
-    board->puzzle.at(0, 0).setMemo("5");
-    board->puzzle.at(0, 3).setMemo("26");
+    game.board->puzzle.at(0, 2).setMemo("19");
+    game.board->puzzle.at(0, 0).setMemo("5");
+    game.board->puzzle.at(0, 3).setMemo("26");
     load(put("digits.csv", kGameFile.substr(0, kGameFile.find('#'))));
-    EXPECT_EQ(gameMode, Game);
-    EXPECT_STREQ(board->puzzle.at(0, 2).memo(), "19");
-    EXPECT_STREQ(board->puzzle.at(0, 0).memo(), "");
-    EXPECT_STREQ(board->puzzle.at(0, 3).memo(), "");
+    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_STREQ(game.board->puzzle.at(0, 2).memo(), "19");
+    EXPECT_STREQ(game.board->puzzle.at(0, 0).memo(), "");
+    EXPECT_STREQ(game.board->puzzle.at(0, 3).memo(), "");
 }
 
 TEST_F(PuzzleFileTest, StatusShowsTheNameAfterTheLastSeparatorOnly)
@@ -478,12 +478,12 @@ TEST_F(PuzzleFileTest, DebugModeShowsTheFolderAlsoWhenCancelled)
 {
     const std::string dataDirBefore = dataDir;
     std::snprintf(dataDir, sizeof dataDir, "%s", "Z:\\games\\puzzles");
-    debugMode = 1;
-    onLoadCommand(board->mainWindow);
+    game.debugMode = 1;
+    onLoadCommand(game, game.board->mainWindow);
     std::snprintf(dataDir, sizeof dataDir, "%s", dataDirBefore.c_str());
     EXPECT_EQ(fakeView.panes[2], "DataDir=Z:\\games\\puzzles");
     EXPECT_EQ(fakeView.panes[1], "");
-    EXPECT_EQ(boardTouched, 0);
+    EXPECT_EQ(game.boardTouched, 0);
     EXPECT_EQ(fakeView.invalidations, 0);
 }
 
@@ -499,11 +499,11 @@ TEST_P(LoadFaultTest, ReportsAndChangesNothing)
 {
     const LoadFault& c = GetParam();
     fillPuzzle(kUniquePuzzle);
-    ASSERT_TRUE(startGame(board->puzzle));
-    board->puzzle.at(0, 2).setValue(4);
-    board->puzzle.at(0, 3).setMemo("26");
+    ASSERT_TRUE(startGame(game, game.board->puzzle));
+    game.board->puzzle.at(0, 2).setValue(4);
+    game.board->puzzle.at(0, 3).setMemo("26");
     fakeView.panes[1] = "New game";
-    const std::string before = puzzleFileText(board->puzzle);
+    const std::string before = puzzleFileText(game.board->puzzle);
     fakeView.reset();
     fakeView.panes[1] = "New game";
 
@@ -517,10 +517,10 @@ TEST_P(LoadFaultTest, ReportsAndChangesNothing)
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, c.notice);
     EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);
-    EXPECT_EQ(puzzleFileText(board->puzzle), before);
-    EXPECT_EQ(gameMode, Game);
+    EXPECT_EQ(puzzleFileText(game.board->puzzle), before);
+    EXPECT_EQ(game.gameMode, Game);
     EXPECT_EQ(fakeView.panes[1], "New game");
-    EXPECT_EQ(boardTouched, 0);
+    EXPECT_EQ(game.boardTouched, 0);
 }
 
 const char kEightRows[] =
@@ -543,11 +543,11 @@ TEST_F(PuzzleFileTest, SaveProposesTheLevelAndReplacesWithoutLeftovers)
     // The user's own files of names like the target's are no business of a save.
     const std::string saving = put("L03-01.csv.saving", "mine");
     const std::string replaced = put("L03-01.csv.replaced", "mine too");
-    currentLevel = 3;
-    board->puzzle.at(4, 4).setGiven(8);
+    game.currentLevel = 3;
+    game.board->puzzle.at(4, 4).setGiven(8);
     const std::string written = save(path);
     EXPECT_EQ(fakeView.lastSaveLevel, 3);
-    EXPECT_EQ(written, puzzleFileText(board->puzzle));
+    EXPECT_EQ(written, puzzleFileText(game.board->puzzle));
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(fakeView.invalidations, 0);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
@@ -557,7 +557,7 @@ TEST_F(PuzzleFileTest, SaveProposesTheLevelAndReplacesWithoutLeftovers)
 
 TEST_F(PuzzleFileTest, SaveCancelledWritesNothing)
 {
-    onSaveCommand(board->mainWindow);
+    onSaveCommand(game, game.board->mainWindow);
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_TRUE(fakeView.messages.empty());
 }
@@ -579,7 +579,7 @@ TEST_F(PuzzleFileTest, FailedSaveIsReportedAndKeepsTheOldFileAlone)
         fakeView.temporaryFileFails = c.temporaryFileFails;
         fakeView.replaceFails = c.replaceFails;
         fakeView.saveFileAnswer = c.path.c_str();
-        onSaveCommand(board->mainWindow);
+        onSaveCommand(game, game.board->mainWindow);
         ASSERT_EQ(fakeView.messages.size(), 1u) << c.path;
         EXPECT_EQ(fakeView.messages[0].text, "ファイルを保存できませんでした");
         EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "fake_view.h"
-#include "game/board.h"
 #include "game/settings.h"
 
 namespace {
@@ -15,11 +14,7 @@ constexpr const char* kIni = "D:\\games\\numpl.ini";
 
 class SettingsTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        fakeProfiles.clear();
-        debugMode = 0;
-    }
+    void SetUp() override { fakeProfiles.clear(); }
     void set(const char* section, const char* key, const std::string& value)
     {
         fakeProfiles[kIni][section][key] = value;
@@ -28,7 +23,7 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, NoFileGivesEveryDefault)
 {
-    readStartupSettings(kProgram);
+    const bool debugMode = readStartupSettings(kProgram);
     EXPECT_STREQ(programDir, "D:\\games\\");
     EXPECT_STREQ(settingsFile->path, kIni);
     EXPECT_EQ(win_left, 50);
@@ -38,7 +33,7 @@ TEST_F(SettingsTest, NoFileGivesEveryDefault)
     EXPECT_EQ(FontSize_Number, 36);
     EXPECT_EQ(FontSize_Memo, 14);
     EXPECT_STREQ(fontFace, "Arial Unicode MS");
-    EXPECT_EQ(debugMode, 0);
+    EXPECT_FALSE(debugMode);
     EXPECT_STREQ(windowTitle, "ZUXナンバープレイス");
     EXPECT_STREQ(dataDir, "D:\\games\\");
     EXPECT_TRUE(fakeProfiles.empty());  // reading writes nothing
@@ -142,8 +137,7 @@ TEST_P(PassPhraseTest, OnlyTheExactPhraseSwitchesDebugModeOn)
 {
     const PassCase& c = GetParam();
     set("debug", "password", c.password);
-    readStartupSettings(kProgram);
-    EXPECT_EQ(debugMode != 0, c.debug);
+    EXPECT_EQ(readStartupSettings(kProgram), c.debug);
     EXPECT_STREQ(windowTitle, c.debug ? "ZUXナンバープレイス - Debug" : "ZUXナンバープレイス");
 }
 
@@ -157,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Phrases, PassPhraseTest,
 TEST_F(SettingsTest, PassPhraseInAnotherSectionDoesNothing)
 {
     set("system", "password", debugPassPhrase);
-    readStartupSettings(kProgram);
-    EXPECT_EQ(debugMode, 0);
+    EXPECT_FALSE(readStartupSettings(kProgram));
 }
 
 TEST_F(SettingsTest, DataDirIsRelativeToTheProgramFolder)

@@ -1,5 +1,6 @@
 // numpl-bench: the cost of a game start (count, and rating when the puzzle has one
-// solution), of the rating alone, of rate + count, and of a whole new puzzle.
+// solution), of the count and the rating alone, and of a whole new puzzle, all through
+// the calls that the game makes.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -10,7 +11,7 @@
 #include "generator/random.h"
 #include "model/cell.h"
 #include "model/grid.h"
-#include "solver/solver.h"
+#include "solver/puzzle_start.h"
 
 namespace {
 
@@ -36,45 +37,15 @@ const Puzzle kStartPuzzles[] = {
     {"no-solution-16", "000100000060000800000900030039000000000000006000000070010000009000002700007054000"},
 };
 
-// What a game start does with a puzzle: the count, then the rating when there is exactly
-// one solution (a refused start leaves its rating to the Save dialog).
-void startGame(const Grid& grid)
-{
-    Solver* counter = new Solver(grid);
-    counter->firstOfSeveral = false;
-    counter->countSolutions();
-    benchmark::DoNotOptimize(counter->ansCount);
-    if (counter->ansCount == 1) {
-        Solver* rater = new Solver(grid);
-        rater->rate();
-        benchmark::DoNotOptimize(rater->level);
-        delete rater;
-    }
-    delete counter;
-}
-
-// Rate and count, both always: numpl-cli rate, and the Save dialog after a refused start.
-void rateAndCount(const Grid& grid)
-{
-    Solver* rater = new Solver(grid);
-    rater->rate();
-    benchmark::DoNotOptimize(rater->level);
-    delete rater;
-    Solver* counter = new Solver(grid);
-    counter->countSolutions();
-    benchmark::DoNotOptimize(counter->ansCount);
-    delete counter;
-}
-
 void BM_StartGame(benchmark::State& state)
 {
     const Puzzle& p = kStartPuzzles[state.range(0)];
     OwnedGrid g(p.digits);
     for (auto _ : state)
-        startGame(g.grid);
-    Solver s(g.grid);
-    s.rate();
-    state.SetLabel(std::string(p.name) + " Level " + std::to_string(s.level));
+        benchmark::DoNotOptimize(startPuzzle(g.grid));
+    PuzzleStart rated(g.grid);
+    rated.rate();
+    state.SetLabel(std::string(p.name) + " Level " + std::to_string(rated.level));
 }
 BENCHMARK(BM_StartGame)
     ->DenseRange(0, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)
@@ -85,9 +56,9 @@ void BM_CountSolutions(benchmark::State& state)
     const Puzzle& p = kStartPuzzles[state.range(0)];
     OwnedGrid g(p.digits);
     for (auto _ : state) {
-        Solver s(g.grid);
-        s.countSolutions();
-        benchmark::DoNotOptimize(s.ansCount);
+        PuzzleStart start(g.grid);
+        start.countSolutions();
+        benchmark::DoNotOptimize(start.count);
     }
     state.SetLabel(p.name);
 }
@@ -101,9 +72,9 @@ void BM_Rate(benchmark::State& state)
     const Puzzle& p = kStartPuzzles[state.range(0)];
     OwnedGrid g(p.digits);
     for (auto _ : state) {
-        Solver s(g.grid);
-        s.rate();
-        benchmark::DoNotOptimize(s.level);
+        PuzzleStart start(g.grid);
+        start.rate();
+        benchmark::DoNotOptimize(start.level);
     }
     state.SetLabel(p.name);
 }
@@ -139,48 +110,71 @@ const int kHostileRegistered = [] {
         benchmark::RegisterBenchmark(name.c_str(), [&p](benchmark::State& state) {
             OwnedGrid g(p.digits.c_str());
             for (auto _ : state)
-                startGame(g.grid);
+                benchmark::DoNotOptimize(startPuzzle(g.grid));
             state.SetLabel(p.kind);
         })->Unit(benchmark::kMillisecond);
     }
     return static_cast<int>(puzzles.size());
 }();
 
-// A whole New command: generator, digging 45 cells, then the game start's rate and count.
+// A whole New command with ReduceNumber 45: the new puzzle, then its start.
 void BM_NewPuzzle(benchmark::State& state)
 {
     setRandomSeed(42);
+    OwnedGrid puzzle;
     for (auto _ : state) {
-        Generator* g = new Generator();
-        g->dig(45);
-        startGame(g->cells);
-        delete g;
+        newPuzzle(45, false, puzzle.grid);
+        benchmark::DoNotOptimize(startPuzzle(puzzle.grid));
     }
 }
 BENCHMARK(BM_NewPuzzle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Rate and count of generated puzzles (the game start after New).
+// Puzzles made as the New command makes them, for the start that follows it.
+struct GeneratedPuzzles {
+    std::vector<OwnedGrid*> grids;
+    std::size_t next = 0;
+
+    GeneratedPuzzles()
+    {
+        setRandomSeed(7);
+        for (int i = 0; i < 64; ++i) {
+            grids.push_back(new OwnedGrid());
+            newPuzzle(45, false, grids.back()->grid);
+        }
+    }
+    ~GeneratedPuzzles()
+    {
+        for (OwnedGrid* g : grids)
+            delete g;
+    }
+    const Grid& take()
+    {
+        const Grid& g = grids[next]->grid;
+        next = (next + 1) % grids.size();
+        return g;
+    }
+};
+
+// The start after New: the count, and the rating of the one solution.
 void BM_StartGeneratedPuzzle(benchmark::State& state)
 {
-    setRandomSeed(7);
-    std::vector<OwnedGrid*> puzzles;
-    for (int i = 0; i < 64; ++i) {
-        Generator g;
-        g.dig(45);
-        std::string digits(81, '0');
-        for (int k = 0; k < 81; ++k)
-            digits[k] = static_cast<char>('0' + g.cells[k].digit());
-        puzzles.push_back(new OwnedGrid(digits.c_str()));
-    }
-    std::size_t next = 0;
-    for (auto _ : state) {
-        rateAndCount(puzzles[next]->grid);
-        next = (next + 1) % puzzles.size();
-    }
-    for (OwnedGrid* p : puzzles)
-        delete p;
+    GeneratedPuzzles puzzles;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(startPuzzle(puzzles.take()));
 }
 BENCHMARK(BM_StartGeneratedPuzzle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The count alone of the start after New.
+void BM_CountGeneratedPuzzle(benchmark::State& state)
+{
+    GeneratedPuzzles puzzles;
+    for (auto _ : state) {
+        PuzzleStart start(puzzles.take());
+        start.countSolutions();
+        benchmark::DoNotOptimize(start.count);
+    }
+}
+BENCHMARK(BM_CountGeneratedPuzzle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -29,7 +29,7 @@
 #include "generator/random.h"
 #include "model/cell.h"
 #include "model/grid.h"
-#include "solver/solver.h"
+#include "solver/puzzle_start.h"
 
 namespace {
 
@@ -85,22 +85,18 @@ std::string gridDigits(const Grid& grid)
     return text;
 }
 
-// What a game start computes: the rating of one solver, the count of another.
+// What a game start computes, and the rating of a refused start too; of several solutions,
+// the first in the order of the Solver's search.
 std::string ratingText(const Grid& puzzle)
 {
-    Solver* rater = new Solver(puzzle);
-    rater->rate();
-    const int level = rater->level;
-    const int sweep = rater->solvedSweep;
-    const int nums = rater->Nums;
-    delete rater;
-    Solver* counter = new Solver(puzzle);
-    counter->countSolutions();
-    const std::string text = std::to_string(level) + " " + std::to_string(sweep) + " " +
-                             std::to_string(nums) + " " + std::to_string(counter->ansCount) + " " +
-                             gridDigits(counter->solution);
-    delete counter;
-    return text + "\n";
+    PuzzleStart start(puzzle);
+    start.countSolutions(true);
+    start.rate();
+    std::string solution(81, '0');
+    for (int i = 0; i < 81; ++i)
+        solution[i] = static_cast<char>('0' + start.solution[i]);
+    return std::to_string(start.level) + " " + std::to_string(start.solvedSweep) + " " +
+           std::to_string(start.nums) + " " + std::to_string(start.count) + " " + solution + "\n";
 }
 
 // One line of rate's input: the digits of a puzzle and, once rated, its line of output;
@@ -341,18 +337,12 @@ struct PuzzleRating {
     int ansCount;
 };
 
-// What a game start computes of a new puzzle: the rating of one solver, the count of another.
+// What a game start computes of a new puzzle, rated even when refused.
 PuzzleRating ratePuzzle(const Grid& puzzle)
 {
-    Solver* rater = new Solver(puzzle);
-    rater->rate();
-    const int level = rater->level;
-    delete rater;
-    Solver* counter = new Solver(puzzle);
-    counter->countSolutions();
-    const int ansCount = counter->ansCount;
-    delete counter;
-    return PuzzleRating{level, ansCount};
+    PuzzleStart start = startPuzzle(puzzle);
+    start.rate();
+    return PuzzleRating{start.level, start.count};
 }
 
 bool isFolder(const char* path)
@@ -504,11 +494,7 @@ int generateCommand(int argc, char** argv)
             for (int i = 0; i < 81; ++i)
                 puzzle.grid[i].setGiven(searched[i]);
         } else {
-            Generator* generator = new Generator();
-            generator->dig(digCount(reduceNumber, true));
-            for (int i = 0; i < 81; ++i)
-                puzzle.grid[i].setGiven(generator->cells[i].digit());
-            delete generator;
+            newPuzzle(reduceNumber, true, puzzle.grid);
         }
         const PuzzleRating rating = ratePuzzle(puzzle.grid);
         if (search != nullptr) {
