@@ -5,7 +5,7 @@
 #include "generator/generator.h"
 #include "generator/random.h"
 #include "solver/fast_count.h"
-#include "solver/solver.h"
+#include "solver/puzzle_start.h"
 
 namespace {
 
@@ -39,10 +39,6 @@ void shuffledLines(int lines[9])
     }
 }
 
-}  // namespace
-
-namespace {
-
 void digitBits(const std::int8_t digits[81], DigitSet bits[81])
 {
     for (int i = 0; i < 81; ++i)
@@ -53,14 +49,12 @@ void digitBits(const std::int8_t digits[81], DigitSet bits[81])
 
 Level levelOf(const std::int8_t digits[81])
 {
-    // The rating of a game start (PuzzleStart::rate), on the digits as they are.
+    // The rating of a game start, on the digits as they are.
     DigitSet bits[81];
     digitBits(digits, bits);
-    Solver* rater = new Solver(bits);
-    rater->rate();
-    const Level level = rater->level;
-    delete rater;
-    return level;
+    PuzzleStart start(bits);
+    start.rate();
+    return start.level;
 }
 
 std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81])

@@ -5,8 +5,21 @@
 
 PuzzleStart::PuzzleStart(const Grid& grid) : count(0), rated(false), level(1), solvedSweep(1), nums(0)
 {
-    for (int i = 0; i < 81; ++i) {
+    for (int i = 0; i < 81; ++i)
         puzzle[i] = grid[i].valueBit;
+    takePuzzleDigits();
+}
+
+PuzzleStart::PuzzleStart(const DigitSet digits[81]) : count(0), rated(false), level(1), solvedSweep(1), nums(0)
+{
+    for (int i = 0; i < 81; ++i)
+        puzzle[i] = digits[i];
+    takePuzzleDigits();
+}
+
+void PuzzleStart::takePuzzleDigits()
+{
+    for (int i = 0; i < 81; ++i) {
         solution[i] = lowestDigit(puzzle[i]);
         nums = static_cast<std::int16_t>(nums + (puzzle[i] != 0));
     }

@@ -22,12 +22,18 @@ struct PuzzleStart {
 
     // Takes the digits of the grid's cells, players' digits and givens alike.
     explicit PuzzleStart(const Grid& grid);
+    // Takes the digits as bits, 0 for an empty cell.
+    explicit PuzzleStart(const DigitSet digits[81]);
 
     void countSolutions(bool firstOfSeveral = false);
     // Rates the puzzle, unless that is done.
     void rate();
     // The solution into the cells of a grid: the puzzle's digits as givens, the others not.
     void copySolution(const Grid& destination) const;
+
+  private:
+    // The solution and nums before any count: the puzzle's own digits.
+    void takePuzzleDigits();
 };
 
 // The count, and the rating when the count is one.
