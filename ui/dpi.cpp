@@ -11,11 +11,6 @@ void setScreenDpi(std::int32_t dpi)
     dpiOfScreen = dpi > 0 ? dpi : kLayoutDpi;
 }
 
-std::int32_t screenDpi()
-{
-    return dpiOfScreen;
-}
-
 std::int32_t scaled(std::int32_t length)
 {
     // Halves away from zero, as MulDiv rounds.

@@ -10,7 +10,6 @@ constexpr std::int32_t kLayoutDpi = 96;
 // The DPI the window is laid out for, set once before the window is made (the screen's,
 // from GetDeviceCaps); kLayoutDpi until then.
 void setScreenDpi(std::int32_t dpi);
-std::int32_t screenDpi();
 
 // A length of the 96-DPI layout at the screen's DPI, rounded to the nearest pixel as
 // MulDiv rounds; at 96 DPI the length itself.

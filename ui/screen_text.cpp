@@ -1,6 +1,7 @@
 // Conversions between the program's Shift-JIS and the UTF-16 of the W calls.
 #include "ui/screen_text.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +30,30 @@ bool narrowWhole(UINT codePage, const wchar_t* text, char* buffer, std::size_t s
     return length > 0 && !lost;
 }
 
+// The UTF-16 text as Shift-JIS into a buffer of size bytes, cut on a whole character.
+void narrowCut(const wchar_t* text, char* buffer, std::size_t size)
+{
+    if (size == 0)
+        return;
+    std::string narrow;
+    const int length = WideCharToMultiByte(kProgramCodePage, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (length > 1) {
+        std::vector<char> bytes(static_cast<std::size_t>(length));
+        WideCharToMultiByte(kProgramCodePage, 0, text, -1, bytes.data(), length, nullptr, nullptr);
+        narrow = bytes.data();
+    }
+    std::size_t end = 0;
+    while (end < narrow.size()) {
+        const std::size_t width =
+            IsDBCSLeadByteEx(kProgramCodePage, static_cast<BYTE>(narrow[end])) && end + 1 < narrow.size() ? 2 : 1;
+        if (end + width > size - 1)
+            break;
+        end += width;
+    }
+    narrow.copy(buffer, end);
+    buffer[end] = '\0';
+}
+
 }  // namespace
 
 std::wstring toScreen(const char* text)
@@ -49,35 +74,6 @@ void pathFromScreen(const wchar_t* path, char* buffer, std::size_t size)
         buffer[0] = '\0';
 }
 
-std::string fromScreen(const wchar_t* text)
-{
-    if (text == nullptr || text[0] == L'\0')
-        return std::string();
-    const int length = WideCharToMultiByte(kProgramCodePage, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 0)
-        return std::string();
-    std::vector<char> narrow(static_cast<std::size_t>(length));
-    WideCharToMultiByte(kProgramCodePage, 0, text, -1, narrow.data(), length, nullptr, nullptr);
-    return std::string(narrow.data());
-}
-
-void fromScreen(const wchar_t* text, char* buffer, std::size_t size)
-{
-    if (size == 0)
-        return;
-    const std::string narrow = fromScreen(text);
-    std::size_t end = 0;
-    while (end < narrow.size()) {
-        const std::size_t width =
-            IsDBCSLeadByteEx(kProgramCodePage, static_cast<BYTE>(narrow[end])) && end + 1 < narrow.size() ? 2 : 1;
-        if (end + width > size - 1)
-            break;
-        end += width;
-    }
-    narrow.copy(buffer, end);
-    buffer[end] = '\0';
-}
-
 void setScreenText(HWND window, const char* text)
 {
     SetWindowTextW(window, toScreen(text).c_str());
@@ -88,7 +84,7 @@ void readScreenText(HWND window, char* buffer, std::size_t size)
     const int length = GetWindowTextLengthW(window);
     std::vector<wchar_t> wide(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
     GetWindowTextW(window, wide.data(), static_cast<int>(wide.size()));
-    fromScreen(wide.data(), buffer, size);
+    narrowCut(wide.data(), buffer, size);
 }
 
 int showBox(const char* text, const char* caption, unsigned type)

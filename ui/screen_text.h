@@ -16,13 +16,6 @@
 // The Shift-JIS text as UTF-16; an empty one for nullptr.
 std::wstring toScreen(const char* text);
 
-// The UTF-16 text as Shift-JIS; a character that code page 932 lacks becomes '?'.
-std::string fromScreen(const wchar_t* text);
-
-// fromScreen into a buffer of size bytes, cut after the last whole character that fits
-// with the terminating zero.
-void fromScreen(const wchar_t* text, char* buffer, std::size_t size);
-
 // Paths are handed to the ANSI file calls, so they are held in the system's code page,
 // which on a Japanese system is Shift-JIS. pathToScreen reads one so; pathFromScreen
 // writes a path into a buffer of size bytes in the system's code page, or, where that
@@ -33,7 +26,9 @@ void pathFromScreen(const wchar_t* path, char* buffer, std::size_t size);
 
 // The few calls that take or give a text, in their W form.
 void setScreenText(HWND window, const char* text);
-// The window's text as Shift-JIS into a buffer of size bytes (cut as fromScreen cuts).
+// The window's text as Shift-JIS into a buffer of size bytes, cut after the last whole
+// character that fits with the terminating zero; a character that code page 932 lacks
+// becomes '?'.
 void readScreenText(HWND window, char* buffer, std::size_t size);
 int showBox(const char* text, const char* caption, unsigned type);
 HFONT createScreenFont(const char* face, int height, int weight);
