@@ -74,6 +74,44 @@ if ! cmp -s build/win32/hostile.out tests/data/hostile.expected; then
     exit 1
 fi
 echo "same output on the $(wc -l <tests/data/hostile.expected) hostile puzzles"
+# canon, rate on several inputs and CSV: standard output and standard error byte for byte
+# but the line ends.
+for args in "canon tests/data/canon_sample.txt" "canon --unique tests/data/canon_sample.txt" \
+    "rate --csv tests/data/cli_sample.txt puzzles/L10-01.csv puzzles/L01-01.csv"; do
+    # shellcheck disable=SC2086
+    build/native/numpl-cli $args >build/win32/native.out 2>build/win32/native.err || true
+    # shellcheck disable=SC2086
+    wine build/win32/numpl-cli.exe $args >build/win32/wine.out 2>build/win32/wine.err || true
+    for stream in out err; do
+        if ! tr -d '\r' <build/win32/wine.$stream | cmp -s - build/win32/native.$stream; then
+            echo "test: numpl-cli.exe $args under Wine differs from the native tool (std$stream):" >&2
+            tr -d '\r' <build/win32/wine.$stream | diff - build/win32/native.$stream >&2 || true
+            exit 1
+        fi
+    done
+    [ -s build/win32/native.out ] || { echo "test: numpl-cli $args printed nothing" >&2; exit 1; }
+done
+echo "same output of canon, canon --unique and rate --csv on several files"
+# Into a console (script(1) gives Wine a terminal) texts go through WriteConsoleW: a
+# Japanese path reads right there, and the progress line shows; into a pipe the bytes are
+# Shift-JIS as before and standard error says nothing.
+console_dir=build/win32/console-test
+rm -rf "$console_dir"
+mkdir -p "$console_dir/問題集"
+(cd "$console_dir" && script -qec "wine ../numpl-cli.exe generate --count 1 --seed 3 --files 問題集" /dev/null >console.out)
+if ! grep -qF '問題集\L01-01.csv' "$console_dir/console.out" || ! grep -qF 'of 1 puzzles' "$console_dir/console.out"; then
+    echo "test: numpl-cli.exe in a console: no Japanese path or no progress line:" >&2
+    cat -v "$console_dir/console.out" >&2
+    exit 1
+fi
+(cd "$console_dir" && wine ../numpl-cli.exe generate --count 1 --seed 3 --files 問題集 >pipe.out 2>pipe.err)
+printf ' \226\342\221\350\217W\\L01-02.csv\r\n' >"$console_dir/pipe.tail"
+if ! tail -c "$(wc -c <"$console_dir/pipe.tail")" "$console_dir/pipe.out" | cmp -s - "$console_dir/pipe.tail" || [ -s "$console_dir/pipe.err" ]; then
+    echo "test: numpl-cli.exe into a pipe: not the Shift-JIS path, or something on standard error" >&2
+    od -c "$console_dir/pipe.out" >&2
+    exit 1
+fi
+echo "a Japanese path reads right in a console, Shift-JIS into a pipe"
 wineserver -w
 
 if [ -x scripts/e2e.sh ]; then
