@@ -39,6 +39,9 @@ unsigned firstRowMask(const int counts[3])
     return mask;
 }
 
+// Layouts are compared as bytes.
+static_assert(sizeof(Canonicalizer::Layout) == 26, "a Layout has no padding");
+
 }  // namespace
 
 void Canonicalizer::keep(const Layout& layout, bool below)
@@ -51,12 +54,38 @@ void Canonicalizer::keep(const Layout& layout, bool below)
     next_.push_back(layout);
 }
 
+// Layouts that reached the same rows, columns and names by another order of the rows have
+// the same future: one of them is enough. Many arise where many rows are alike; a few are
+// not worth the sorting.
+void Canonicalizer::dropRepeats()
+{
+    constexpr std::size_t kFewLayouts = 16;
+    if (next_.size() < kFewLayouts)
+        return;
+    // The columns of a tied run in one order, so that equal layouts look equal.
+    for (Layout& layout : next_)
+        for (int p = 0; p < 8; ++p)
+            if (layout.tied >> p & 1) {
+                int end = p + 1;
+                while (layout.tied >> end & 1)
+                    ++end;
+                std::sort(layout.col + p, layout.col + end + 1);
+                p = end;
+            }
+    auto less = [](const Layout& a, const Layout& b) { return std::memcmp(&a, &b, sizeof(Layout)) < 0; };
+    auto same = [](const Layout& a, const Layout& b) { return std::memcmp(&a, &b, sizeof(Layout)) == 0; };
+    std::sort(next_.begin(), next_.end(), less);
+    next_.erase(std::unique(next_.begin(), next_.end(), same), next_.end());
+}
+
 void Canonicalizer::layRow(const Layout& from, int row)
 {
     rowDigits_ = grid_[from.transposed][row];
     Layout layout = from;
     layout.usedRows = static_cast<std::uint16_t>(layout.usedRows | (1u << row));
-    layout.lastRow = static_cast<std::uint8_t>(row);
+    layout.band = static_cast<std::uint8_t>(row / 3);
+    if ((layout.usedRows >> (layout.band * 3) & 7) == 7)
+        layout.band = 3;
     layColumns(layout, 0, levelOpen_);
 }
 
@@ -229,6 +258,9 @@ CanonicalForm Canonicalizer::canonicalForm(const std::uint8_t digits[81])
             form.text[(level - 1) * 9 + p] = static_cast<char>('0' + levelText_[p]);
         if (level == 9)
             break;
+        // Layouts of one row differ in their row or in the order of their columns anyway.
+        if (level > 1)
+            dropRepeats();
         layouts_.swap(next_);
         next_.clear();
         levelOpen_ = true;
@@ -239,7 +271,7 @@ CanonicalForm Canonicalizer::canonicalForm(const std::uint8_t digits[81])
                         for (int row = band * 3; row < band * 3 + 3; ++row)
                             layRow(layout, row);
             } else {
-                const int band = layout.lastRow / 3;
+                const int band = layout.band;
                 for (int row = band * 3; row < band * 3 + 3; ++row)
                     if ((layout.usedRows >> row & 1) == 0)
                         layRow(layout, row);

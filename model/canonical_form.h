@@ -30,7 +30,7 @@ struct Canonicalizer {
         std::uint8_t label[10];  // new name of each digit, 0 while it has not appeared
         std::uint8_t nextLabel;
         std::uint8_t transposed;
-        std::uint8_t lastRow;
+        std::uint8_t band;       // of the rows being laid out, 3 between bands
         std::uint16_t tied;      // bit p: columns p and p + 1 of the result may still be swapped
         std::uint16_t usedRows;  // rows of the grid laid out so far
     };
@@ -50,6 +50,7 @@ struct Canonicalizer {
     void layRow(const Layout& from, int row);
     void layColumns(Layout layout, int position, bool below);
     void keep(const Layout& layout, bool below);
+    void dropRepeats();
 };
 
 // The same with a working space of its own, for a single puzzle.
