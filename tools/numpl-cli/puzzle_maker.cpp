@@ -117,8 +117,6 @@ int makePuzzles(const MakeSettings& settings, const std::function<bool(const Gri
         setRandomSeed(static_cast<unsigned>(settings.seed));
     PuzzleMaker maker(settings);
     PuzzleRating rating{0, 0};
-    // Lines of puzzles to the same terminal take the progress line's place for a moment.
-    const bool outputOnTerminal = isTerminal(stdout);
     for (long long found = 0; found < settings.count;) {
         maker.progress.update(found);
         if (settings.maxTries != 0 && maker.tries == settings.maxTries) {
@@ -128,8 +126,9 @@ int makePuzzles(const MakeSettings& settings, const std::function<bool(const Gri
         if (!maker.makeOne(rating))
             continue;
         ++found;
-        if (outputOnTerminal)
-            maker.progress.clear();
+        // The puzzle's line, or a message of its file, takes the progress line's place for a
+        // moment, should it go to the same terminal.
+        maker.progress.clear();
         if (!take(maker.puzzle.grid, rating))
             return kExitUsage;
     }
