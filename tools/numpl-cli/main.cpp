@@ -1,4 +1,5 @@
-// numpl-cli: rates puzzles and makes new ones with the game's engine, one line each.
+// numpl-cli: rates puzzles, makes new ones with the game's engine and puts them in a book
+// to print.
 #include <cstdio>
 #include <cstring>
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
         return rateCommand(argc, argv);
     if (std::strcmp(command, "generate") == 0)
         return generateCommand(argc, argv);
+    if (std::strcmp(command, "book") == 0)
+        return bookCommand(argc, argv);
     std::fprintf(stderr, "numpl-cli: unknown command %s\n%s", command, kUsage);
     return kExitUsage;
 }

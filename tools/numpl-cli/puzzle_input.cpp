@@ -91,7 +91,7 @@ struct PuzzleReader {
         if (isBlank(line) || line[0] == '#')
             return;
         if (parsePuzzleLine(line, puzzle.grid, error))
-            sink.takePuzzle(gridDigits(puzzle.grid));
+            sink.takePuzzle(gridDigits(puzzle.grid), lineNumber);
         else
             sink.takeError(inputError(name, lineNumber, "not a puzzle: line " + error));
     }
@@ -122,7 +122,7 @@ void PuzzleReader::takeFile(const std::vector<std::string>& lines, long lineCoun
         for (int i = 0; i < 81 && givensOnly; ++i)
             if (data->digits[i / 9][i % 9] < 0)
                 puzzle.grid[i].setGiven(0);
-        sink.takePuzzle(gridDigits(puzzle.grid));
+        sink.takePuzzle(gridDigits(puzzle.grid), 0);
     } else if (read && data->digitRows > 0) {
         sink.takeError(inputError(name, lineCount,
                                   "not a puzzle: the file ends after " + std::to_string(data->digitRows) +

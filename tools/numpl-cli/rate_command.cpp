@@ -125,7 +125,7 @@ int rateCommand(int argc, char** argv)
     }
     RateBatches batches;
     PuzzleSink sink;
-    sink.takePuzzle = [&batches](const std::string& digits) { batches.add(RateItem{digits, "", ""}); };
+    sink.takePuzzle = [&batches](const std::string& digits, long) { batches.add(RateItem{digits, "", ""}); };
     sink.takeError = [&batches](const std::string& message) {
         batches.bad = true;
         batches.add(RateItem{"", "", message});
