@@ -23,13 +23,13 @@ namespace {
 const char* const kPerPageChoices[] = {"1", "2", "4", "6", nullptr};
 const int kPerPageValues[] = {1, 2, 4, 6};
 const char* const kPaperChoices[] = {"a4", "letter", nullptr};
-const char kDefaultTitle[] = "ZUXナンバープレイス";
+const char kDefaultTitle[] = "ZUXナンバープレイス";  // UTF-8, as the page is
 
 struct BookOptions {
     long long perPage = 2;  // the index of "4"
     long long paper = 0;
     bool noSolutions = false;
-    const char* title = kDefaultTitle;
+    const char* title = nullptr;  // the default title
     const char* output = nullptr;
     MakeSettings make;
     std::vector<const char*> files;
@@ -148,7 +148,8 @@ int bookCommand(int argc, char** argv)
     layout.perPage = kPerPageValues[options.perPage];
     layout.paper = options.paper == 0 ? Paper::kA4 : Paper::kLetter;
     layout.solutions = !options.noSolutions;
-    if (!utf8Argument(options.title, layout.title)) {
+    layout.title = kDefaultTitle;
+    if (options.title != nullptr && !utf8Argument(options.title, layout.title)) {
         std::fprintf(stderr, "numpl-cli: --title: the text is not readable\n");
         return kExitUsage;
     }
