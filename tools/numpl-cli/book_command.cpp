@@ -155,7 +155,9 @@ int bookCommand(int argc, char** argv)
     }
     std::vector<BookSource> sources;
     std::vector<BookPuzzle> puzzles;
-    if (!gatherPuzzles(options, sources) || !solvePuzzles(sources, puzzles))
+    // Every refusal is told, those of lines that are no puzzle and those of puzzles alike.
+    const bool read = gatherPuzzles(options, sources);
+    if (!solvePuzzles(sources, puzzles) || !read)
         return kExitUsage;
     if (puzzles.empty()) {
         std::fprintf(stderr, "numpl-cli: book: no puzzles to print\n");
