@@ -4,3 +4,4 @@
 int rateCommand(int argc, char** argv);
 int generateCommand(int argc, char** argv);
 int canonCommand(int argc, char** argv);
+int bookCommand(int argc, char** argv);

@@ -1,5 +1,5 @@
-// numpl-cli: rates puzzles, makes new ones and finds equivalent ones with the game's engine,
-// one line each.
+// numpl-cli: rates puzzles, makes new ones, finds equivalent ones and puts puzzles in a
+// book to print, with the game's engine.
 #include <cstdio>
 #include <cstring>
 
@@ -24,6 +24,8 @@ int main(int argc, char** argv)
         return generateCommand(argc, argv);
     if (std::strcmp(command, "canon") == 0)
         return canonCommand(argc, argv);
+    if (std::strcmp(command, "book") == 0)
+        return bookCommand(argc, argv);
     printText(stderr, "numpl-cli: unknown command %s\n%s", command, kUsage);
     return kExitUsage;
 }

@@ -95,16 +95,16 @@ struct PuzzleReader {
         if (isBlank(line) || line[0] == '#')
             return;
         if (parsePuzzleLine(line, puzzle.grid, error))
-            take(gridDigits(puzzle.grid), line);
+            take(gridDigits(puzzle.grid), line, lineNumber);
         else
             sink.takeError(inputError(name, lineNumber, "not a puzzle: line " + error));
     }
-    void take(const std::string& digits, const std::string& line)
+    void take(const std::string& digits, const std::string& line, long lineNumber)
     {
         if (sink.takePuzzleLine)
             sink.takePuzzleLine(digits, line);
         else
-            sink.takePuzzle(digits);
+            sink.takePuzzle(digits, lineNumber);
     }
     void takeLines(const std::vector<std::string>& lines)
     {
@@ -134,7 +134,7 @@ void PuzzleReader::takeFile(const std::vector<std::string>& lines, long lineCoun
             if (data->digits[i / 9][i % 9] < 0)
                 puzzle.grid[i].setGiven(0);
         const std::string digits = gridDigits(puzzle.grid);
-        take(digits, digits);
+        take(digits, digits, 0);
     } else if (read && data->digitRows > 0) {
         sink.takeError(inputError(name, lineCount,
                                   "not a puzzle: the file ends after " + std::to_string(data->digitRows) +

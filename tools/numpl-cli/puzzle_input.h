@@ -10,9 +10,10 @@
 #include "model/grid.h"
 
 // Where the puzzles read go, in the order of the input: each puzzle's 81 digits ('0' for
-// an empty cell), or for a line that is no puzzle its message, ready to be told.
+// an empty cell) with its line (0 for a puzzle file), or for a line that is no puzzle its
+// message, ready to be told.
 struct PuzzleSink {
-    std::function<void(const std::string& digits)> takePuzzle;
+    std::function<void(const std::string& digits, long lineNumber)> takePuzzle;
     std::function<void(const std::string& message)> takeError;
     // When set, takes each puzzle instead of takePuzzle, with the line it was read from as
     // it is (without its line end), or, for a puzzle file, its digits.

@@ -131,7 +131,7 @@ int rateCommand(int argc, char** argv)
         writeText(stdout, batches.format.named ? "puzzle,level,sweep,givens,solutions,solution,file\n"
                                                : "puzzle,level,sweep,givens,solutions,solution\n");
     PuzzleSink sink;
-    sink.takePuzzle = [&batches](const std::string& digits) {
+    sink.takePuzzle = [&batches](const std::string& digits, long) {
         batches.add(RateItem{digits, "", "", batches.file});
     };
     sink.takeError = [&batches](const std::string& message) {
