@@ -39,9 +39,21 @@ expect("canon FILE -" 0 "${forms}${forms}" "")
 canon(--unique ${SAMPLE} ${SAMPLE})
 expect("canon --unique FILE FILE" 0 "${unique}" "numpl-cli: canon --unique: 15 of 20 puzzles were duplicates\n")
 
-# A bad line and a missing file are told; the other puzzles still come, and the status is 2.
 list(GET sample_lines 1 first)
 list(GET sample_lines 2 second)
+
+# Lines ended by CR LF come out with this system's line end.
+string(REPLACE "\n" "\r\n" crlf "${first}\n${first}\n")
+file(WRITE ${WORK}/crlf.txt "${crlf}")
+# Into a file, in hex: the output of a process is read with CR LF made LF.
+execute_process(COMMAND ${CLI} canon --unique ${WORK}/crlf.txt OUTPUT_FILE ${WORK}/crlf.out ERROR_QUIET RESULT_VARIABLE rc)
+file(READ ${WORK}/crlf.out out HEX)
+string(HEX "${first}\n" wanted)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL wanted)
+    message(FATAL_ERROR "canon --unique on CR LF lines: got ${rc}, ${out}")
+endif()
+
+# A bad line and a missing file are told; the other puzzles still come, and the status is 2.
 file(WRITE ${WORK}/bad.txt "${first}\n0123\n${second}\n")
 canon(${WORK}/bad.txt ${WORK}/missing.txt)
 string(REGEX MATCHALL "[0-9]+\n" first_forms "${forms}")

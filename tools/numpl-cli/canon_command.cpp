@@ -42,6 +42,12 @@ struct PackedFormHash {
     }
 };
 
+// A line of a file with CR LF line ends, as this system's line end will end it.
+std::string withoutLineEnd(const std::string& line)
+{
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
+
 }  // namespace
 
 int canonCommand(int argc, char** argv)
@@ -66,7 +72,7 @@ int canonCommand(int argc, char** argv)
         if (!unique)
             writeText(stdout, std::string(form.text, 81) + "\n");
         else if (seen.insert(PackedForm(form)).second)
-            writeText(stdout, line + "\n");
+            writeText(stdout, withoutLineEnd(line) + "\n");
         else
             ++duplicates;
     };
