@@ -92,6 +92,15 @@ NUMPL_WINE_LOCALE=en_US.UTF-8 NUMPL_WINE_DIR="$root/build/wine-en" NUMPL_E2E_COD
     NUMPL_E2E_MANIFEST_CODE_PAGE=0 NUMPL_EXE="$root/build/win32-nocp/numpl.exe" \
     scripts/e2e.sh build/win32 test_code_page
 
+step "the window at 120 DPI"
+(
+    . scripts/wine-env.sh
+    numpl_wine_env "$root/build/wine-dpi120"
+    numpl_set_dpi 120
+)
+NUMPL_WINE_DIR="$root/build/wine-dpi120" NUMPL_E2E_DPI=120 NUMPL_E2E_SCREEN=1280x960x24 \
+    scripts/e2e.sh build/win32 test_dpi
+
 step "the window at 144 DPI"
 (
     . scripts/wine-env.sh
