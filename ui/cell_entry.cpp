@@ -42,8 +42,8 @@ void onEntryKey(WindowState& state, WPARAM key, LPARAM keyData)
 
 LRESULT CALLBACK entryBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // The record that createEntryBox gave the box.
-    WindowState& state = *reinterpret_cast<WindowState*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+    // The record that createEntryBox gave the box before it put this procedure in place.
+    WindowState& state = *windowStateOf(box);
     if (message == WM_KEYDOWN)
         onEntryKey(state, wParam, lParam);
     return CallWindowProcW(state.entry.ownProc, box, message, wParam, lParam);

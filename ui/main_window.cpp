@@ -188,8 +188,6 @@ void onOpenStartFile(WindowState& state)
     openPuzzleFile(state.game, state.window, state.startFile.c_str());
 }
 
-// Only WM_NCCREATE comes before the record: until then, and for any message of another
-// window, the default procedure answers.
 LRESULT handleMessage(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -210,6 +208,8 @@ LRESULT handleMessage(WindowState& state, UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
+// The few messages before WM_NCCREATE (WM_GETMINMAXINFO) come before the record: the
+// default procedure answers them.
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE)

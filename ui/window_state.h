@@ -43,8 +43,8 @@ struct WindowState {
     std::string startFile;  // named on the command line, loaded once the window is shown
 };
 
-// The record the main window was made with; nullptr for any other window, and once the
-// window is gone.
+// The record that a window of this layer keeps (the main window from its creation, the
+// entry box from its subclassing); nullptr for any other window, and once it is gone.
 inline WindowState* windowStateOf(HWND window)
 {
     return window != nullptr ? reinterpret_cast<WindowState*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
