@@ -1,5 +1,5 @@
-// The state of the one game that the program shows. The main window owns it and hands it
-// to the commands, the start and the cell entry.
+// The state of the one game that the program shows. The window layer keeps it in its
+// record and hands it to the commands, the start and the cell entry.
 #pragma once
 
 #include <cstdint>
