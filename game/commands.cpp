@@ -74,7 +74,7 @@ void onCommand(GameState& game, WindowHandle window, int id)
         break;
     case IDM_HINT:
         game.hintSwitch = !game.hintSwitch;
-        showSwitch(window, IDM_HINT, game.hintSwitch);
+        setChecked(window, IDM_HINT, game.hintSwitch);
         break;
     case IDM_HELP: showHelp(window); break;
     case IDM_ABOUT: showAbout(window); break;

@@ -22,12 +22,9 @@ constexpr int kAnswerNo = 7;
 // results than 1023 characters are cut.
 std::intptr_t printStatus(WindowHandle window, std::int32_t pane, const char* format, ...);
 
-// Menu check mark and toolbar button of a command.
+// Menu check mark and toolbar button of a command, as the game's switch stands: a press on
+// a check button flips the button before the command comes, and this sets it again.
 void setChecked(WindowHandle window, int id, bool on);
-// A switch the game holds, as the menu and its check button show it: the check mark and
-// the button pressed or not; the button's checked bit, which a press on it flips, is left
-// as the press made it.
-void showSwitch(WindowHandle window, int id, bool on);
 
 // A box without owner window, captioned with the window's title; returns the answer.
 int showMessage(WindowHandle window, const char* text, unsigned type);

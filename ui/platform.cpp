@@ -75,15 +75,6 @@ void setChecked(WindowHandle window, int id, bool on)
     changeButtonState(state->toolBar, id, on ? bits : 0, on ? 0 : bits);
 }
 
-void showSwitch(WindowHandle window, int id, bool on)
-{
-    const WindowState* state = stateOf(window);
-    if (state == nullptr)
-        return;
-    setMenuState(state->window, id, on ? MFS_CHECKED : MFS_UNCHECKED);
-    changeButtonState(state->toolBar, id, on ? TBSTATE_PRESSED : 0, on ? 0 : TBSTATE_PRESSED);
-}
-
 int showMessage(WindowHandle window, const char* text, unsigned type)
 {
     const WindowState* state = stateOf(window);

@@ -631,6 +631,29 @@ void cmdPaneRect(const Args& a)
     ok(num(r.left) + " " + num(r.top) + " " + num(r.right) + " " + num(r.bottom));
 }
 
+// The rectangle of a toolbar button, by its command id, in the main window's client area.
+void cmdButtonRect(const Args& a)
+{
+    HWND bar = childById(game.main, kToolBarId);
+    void* remote = bar ? VirtualAllocEx(game.process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE) : nullptr;
+    if (!remote) {
+        fail("no toolbar");
+        return;
+    }
+    RECT r = {};
+    SIZE_T done = 0;
+    DWORD_PTR result = 0;
+    bool sent = sendTimeout(bar, TB_GETRECT, toLong(a[1]), reinterpret_cast<LPARAM>(remote), result) && result;
+    bool read = ReadProcessMemory(game.process, remote, &r, sizeof r, &done);
+    VirtualFreeEx(game.process, remote, 0, MEM_RELEASE);
+    if (!sent || !read) {
+        fail("TB_GETRECT");
+        return;
+    }
+    MapWindowPoints(bar, game.main, reinterpret_cast<POINT*>(&r), 2);
+    ok(num(r.left) + " " + num(r.top) + " " + num(r.right) + " " + num(r.bottom));
+}
+
 void cmdCommand(const Args& a)
 {
     if (postAndIdle(game.main, WM_COMMAND, MAKEWPARAM(toLong(a[1]), 0), 0))
@@ -1276,6 +1299,7 @@ void dispatch(const Args& a)
         {"childrect", 1, cmdChildRect},
         {"status", 1, cmdStatus},
         {"pane_rect", 1, cmdPaneRect},
+        {"button_rect", 1, cmdButtonRect},
         {"cmd", 1, cmdCommand},
         {"cmd_nowait", 1, cmdCommandNoWait},
         {"lpress", 2, [](const Args& x) { cmdPress(x, false); }},

@@ -60,16 +60,6 @@ void setChecked(WindowHandle, int id, bool on)
     }
 }
 
-void showSwitch(WindowHandle, int id, bool on)
-{
-    fakeView.menuChecked[id] = on;
-    if (on) {
-        fakeView.buttonState[id] |= 2;
-    } else {
-        fakeView.buttonState[id] &= ~2;
-    }
-}
-
 bool isChecked(int id)
 {
     return (fakeView.buttonState[id] & 3) != 0;
