@@ -609,49 +609,40 @@ void cmdStatus(const Args& a)
 }
 
 // The rectangle of a status-bar pane, in client pixels of the main window.
-void cmdPaneRect(const Args& a)
+// Answers the rectangle that a control's message (SB_GETRECT, TB_GETRECT) writes into
+// the game's memory, in the main window's client area.
+void controlRect(int controlId, UINT message, WPARAM which, const char* what)
 {
-    HWND bar = childById(game.main, kStatusBarId);
-    void* remote = bar ? VirtualAllocEx(game.process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE) : nullptr;
+    HWND control = childById(game.main, controlId);
+    void* remote =
+        control ? VirtualAllocEx(game.process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE) : nullptr;
     if (!remote) {
-        fail("no status bar");
+        fail(std::string(what) + ": no such control");
         return;
     }
     RECT r = {};
     SIZE_T done = 0;
     DWORD_PTR result = 0;
-    bool sent = sendTimeout(bar, SB_GETRECT, toLong(a[1]), reinterpret_cast<LPARAM>(remote), result) && result;
+    bool sent = sendTimeout(control, message, which, reinterpret_cast<LPARAM>(remote), result) && result;
     bool read = ReadProcessMemory(game.process, remote, &r, sizeof r, &done);
     VirtualFreeEx(game.process, remote, 0, MEM_RELEASE);
     if (!sent || !read) {
-        fail("SB_GETRECT");
+        fail(what);
         return;
     }
-    MapWindowPoints(bar, game.main, reinterpret_cast<POINT*>(&r), 2);
+    MapWindowPoints(control, game.main, reinterpret_cast<POINT*>(&r), 2);
     ok(num(r.left) + " " + num(r.top) + " " + num(r.right) + " " + num(r.bottom));
 }
 
-// The rectangle of a toolbar button, by its command id, in the main window's client area.
+void cmdPaneRect(const Args& a)
+{
+    controlRect(kStatusBarId, SB_GETRECT, toLong(a[1]), "SB_GETRECT");
+}
+
+// A toolbar button, by its command id.
 void cmdButtonRect(const Args& a)
 {
-    HWND bar = childById(game.main, kToolBarId);
-    void* remote = bar ? VirtualAllocEx(game.process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE) : nullptr;
-    if (!remote) {
-        fail("no toolbar");
-        return;
-    }
-    RECT r = {};
-    SIZE_T done = 0;
-    DWORD_PTR result = 0;
-    bool sent = sendTimeout(bar, TB_GETRECT, toLong(a[1]), reinterpret_cast<LPARAM>(remote), result) && result;
-    bool read = ReadProcessMemory(game.process, remote, &r, sizeof r, &done);
-    VirtualFreeEx(game.process, remote, 0, MEM_RELEASE);
-    if (!sent || !read) {
-        fail("TB_GETRECT");
-        return;
-    }
-    MapWindowPoints(bar, game.main, reinterpret_cast<POINT*>(&r), 2);
-    ok(num(r.left) + " " + num(r.top) + " " + num(r.right) + " " + num(r.bottom));
+    controlRect(kToolBarId, TB_GETRECT, toLong(a[1]), "TB_GETRECT");
 }
 
 void cmdCommand(const Args& a)
