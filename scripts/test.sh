@@ -146,14 +146,20 @@ NUMPL_WINE_LOCALE=en_US.UTF-8 NUMPL_WINE_DIR="$root/build/wine-en" NUMPL_E2E_COD
     NUMPL_E2E_MANIFEST_CODE_PAGE=0 NUMPL_EXE="$root/build/win32-nocp/numpl.exe" \
     scripts/e2e.sh build/win32 test_code_page
 
+# The DPI scenario in a Wine prefix of its own set to that DPI, on a screen that holds the window.
+dpi_scenario() {
+    (
+        . scripts/wine-env.sh
+        numpl_wine_env "$root/build/$2"
+        numpl_set_dpi "$1"
+    )
+    NUMPL_WINE_DIR="$root/build/$2" NUMPL_E2E_DPI="$1" NUMPL_E2E_SCREEN="$3" \
+        scripts/e2e.sh build/win32 test_dpi
+}
+step "the window at 120 DPI"
+dpi_scenario 120 wine-dpi120 1280x960x24
 step "the window at 144 DPI"
-(
-    . scripts/wine-env.sh
-    numpl_wine_env "$root/build/wine-dpi"
-    numpl_set_dpi 144
-)
-NUMPL_WINE_DIR="$root/build/wine-dpi" NUMPL_E2E_DPI=144 NUMPL_E2E_SCREEN=1536x1152x24 \
-    scripts/e2e.sh build/win32 test_dpi
+dpi_scenario 144 wine-dpi 1536x1152x24
 
 step "packages for Windows users: installer, uninstaller and zip under Wine"
 scripts/test-packages.sh build/win32
