@@ -181,7 +181,7 @@ bool startGame(GameState& game, const Grid& grid)
 void newGame(GameState& game)
 {
     std::int32_t value = settingsFile != nullptr ? settingsFile->readInt("game", "ReduceNumber") : -1;
-    newPuzzle(value, game.debugMode != 0, game.board->puzzle);
+    newPuzzle(game.random, value, game.debugMode != 0, game.board->puzzle);
     bool started = startGame(game, game.board->puzzle);
     printStatus(1, started ? "New game" : "Failed");
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "generator/random.h"
+
 struct Board;
 struct PuzzleStart;
 
@@ -25,4 +27,6 @@ struct GameState {
     // Counts the starts and the Clears. A command that waits for a notice's nested loop
     // compares it before and after, to tell whether the board still holds its game.
     std::uint32_t boardChanges = 0;
+    // New's random numbers, seeded from the clock when first drawn.
+    RandomSource random;
 };

@@ -2,7 +2,7 @@
 # Makes the puzzle book in puzzles/: five puzzles of each Level 1 to 10, made by numpl-cli
 # generate --level with fixed seeds, then checks every file with the book test (one
 # solution by a brute-force count, the Level of its name, the writer's bytes).
-# The seeds give these puzzles with the C library of Linux; rand() of another gives others.
+# The seeds give these puzzles on every platform: numpl-cli.exe makes the same files.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)

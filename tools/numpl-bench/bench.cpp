@@ -120,10 +120,11 @@ const int kHostileRegistered = [] {
 // A whole New command with ReduceNumber 45: the new puzzle, then its start.
 void BM_NewPuzzle(benchmark::State& state)
 {
-    setRandomSeed(42);
+    RandomSource random;
+    setRandomSeed(random, 42);
     OwnedGrid puzzle;
     for (auto _ : state) {
-        newPuzzle(45, false, puzzle.grid);
+        newPuzzle(random, 45, false, puzzle.grid);
         benchmark::DoNotOptimize(startPuzzle(puzzle.grid));
     }
 }
@@ -136,10 +137,11 @@ struct GeneratedPuzzles {
 
     GeneratedPuzzles()
     {
-        setRandomSeed(7);
+        RandomSource random;
+        setRandomSeed(random, 7);
         for (int i = 0; i < 64; ++i) {
             grids.push_back(new OwnedGrid());
-            newPuzzle(45, false, grids.back()->grid);
+            newPuzzle(random, 45, false, grids.back()->grid);
         }
     }
     ~GeneratedPuzzles()

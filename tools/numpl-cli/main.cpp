@@ -46,7 +46,7 @@ const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
                       "          Prints for each: LEVEL SWEEP NUMS ANSCOUNT SOLUTION81\n"
                       "generate  makes N puzzles (default 1) as the game's New command does, R being the\n"
                       "          ReduceNumber setting (default 45); --debug lifts its limit of 44 as the\n"
-                      "          game's debug mode does; --seed S seeds the random sources with S instead\n"
+                      "          game's debug mode does; --seed S seeds the random source with S instead\n"
                       "          of the time. Prints for each: PUZZLE81 LEVEL ANSCOUNT\n"
                       "          --level L (1 to 10) keeps only the puzzles of Level L and makes N of\n"
                       "          them. When 100 puzzles in a row hold none of Level L or above, R goes up\n"
@@ -458,8 +458,9 @@ int generateCommand(int argc, char** argv)
         std::fprintf(stderr, "numpl-cli: --files: %s is no folder\n", folder);
         return kExitUsage;
     }
+    RandomSource random;
     if (seed >= 0)
-        setRandomSeed(static_cast<unsigned>(seed));
+        setRandomSeed(random, static_cast<unsigned>(seed));
     // In range once, so that digging deeper may pass 44 as in debug mode.
     std::int32_t reduceNumber = reduceNumberInRange(static_cast<std::int32_t>(reduce), debug);
     std::int32_t reduceTold = reduceNumber;
@@ -468,8 +469,9 @@ int generateCommand(int argc, char** argv)
     long long found = 0;
     OwnedGrid puzzle;
     // The Levels that digging seldom gives come from the search, one puzzle a try.
-    LevelSearch* search =
-        wantedLevel >= kFirstSearchedLevel ? new LevelSearch(static_cast<Level>(wantedLevel)) : nullptr;
+    LevelSearch* search = wantedLevel >= kFirstSearchedLevel
+                              ? new LevelSearch(static_cast<Level>(wantedLevel), random)
+                              : nullptr;
     std::int8_t searched[81];
     int status = 0;
     while (found < count) {
@@ -494,7 +496,7 @@ int generateCommand(int argc, char** argv)
             for (int i = 0; i < 81; ++i)
                 puzzle.grid[i].setGiven(searched[i]);
         } else {
-            newPuzzle(reduceNumber, true, puzzle.grid);
+            newPuzzle(random, reduceNumber, true, puzzle.grid);
         }
         const PuzzleRating rating = ratePuzzle(puzzle.grid);
         if (search != nullptr) {
