@@ -147,7 +147,7 @@ inline std::string compareJobs(const std::string& digits, bool withSolveFirst = 
 }
 
 // What numpl-cli generate prints for one puzzle, made with the engine or the reference (whose
-// random numbers come from the C library's rand(), as they used to).
+// random numbers come from the C library's rand(): on Linux the engine's own draws the same).
 inline std::string generatedLine(unsigned seed, std::int32_t reduce, std::string& puzzle)
 {
     RandomSource random;
