@@ -189,7 +189,7 @@ bool startGame(GameState& game, const Grid& grid)
 void newGame(GameState& game)
 {
     std::int32_t value = game.settings.file.readInt("game", "ReduceNumber");
-    newPuzzle(value, game.debugMode != 0, game.board->puzzle);
+    newPuzzle(game.random, value, game.debugMode != 0, game.board->puzzle);
     bool started = startGame(game, game.board->puzzle);
     printStatus(mainWindowOf(game), 1, started ? "New game" : "Failed");
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/settings.h"
+#include "generator/random.h"
 
 // Whoever destroys a GameState includes game/board.h.
 struct Board;
@@ -31,4 +32,6 @@ struct GameState {
     // Counts the starts and the Clears. A command that waits for a notice's nested loop
     // compares it before and after, to tell whether the board still holds its game.
     std::uint32_t boardChanges = 0;
+    // New's random numbers, seeded from the clock when first drawn.
+    RandomSource random;
 };

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "generator/generator.h"
-#include "generator/random.h"
 #include "solver/fast_count.h"
 #include "solver/puzzle_start.h"
 
@@ -16,10 +15,10 @@ constexpr int kChangeTries = 200;
 // many puzzles rated without one found, the search begins anew.
 constexpr std::int32_t kRestartAfter = 5000;
 
-void shuffle(int* values, int n)
+void shuffle(RandomSource& random, int* values, int n)
 {
     for (int i = n - 1; i > 0; --i) {
-        const int j = randomBelow(static_cast<std::int16_t>(i + 1));
+        const int j = randomBelow(random, static_cast<std::int16_t>(i + 1));
         const int t = values[i];
         values[i] = values[j];
         values[j] = t;
@@ -27,13 +26,13 @@ void shuffle(int* values, int n)
 }
 
 // Rows (or columns) 0 to 8 in a random order that keeps each band (stack) together.
-void shuffledLines(int lines[9])
+void shuffledLines(RandomSource& random, int lines[9])
 {
     int bands[3] = {0, 1, 2};
-    shuffle(bands, 3);
+    shuffle(random, bands, 3);
     for (int b = 0; b < 3; ++b) {
         int within[3] = {0, 1, 2};
-        shuffle(within, 3);
+        shuffle(random, within, 3);
         for (int k = 0; k < 3; ++k)
             lines[b * 3 + k] = bands[b] * 3 + within[k];
     }
@@ -64,15 +63,15 @@ std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81])
     return countUpTo(bits, 2, first);
 }
 
-void shuffledCopy(const std::int8_t digits[81], std::int8_t copy[81])
+void shuffledCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81])
 {
     int names[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    shuffle(names, 9);
+    shuffle(random, names, 9);
     int rows[9];
     int cols[9];
-    shuffledLines(rows);
-    shuffledLines(cols);
-    const bool mirrored = randomBelow(2) == 1;
+    shuffledLines(random, rows);
+    shuffledLines(random, cols);
+    const bool mirrored = randomBelow(random, 2) == 1;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             const int from = mirrored ? cols[c] * 9 + rows[r] : rows[r] * 9 + cols[c];
@@ -82,7 +81,8 @@ void shuffledCopy(const std::int8_t digits[81], std::int8_t copy[81])
     }
 }
 
-LevelSearch::LevelSearch(Level level) : wanted(level), poolCount(0), copiesLeft(0), stepsSinceStart(0)
+LevelSearch::LevelSearch(Level level, RandomSource& source)
+    : wanted(level), random(source), poolCount(0), copiesLeft(0), stepsSinceStart(0)
 {
     std::memset(&candidate, 0, sizeof candidate);
 }
@@ -95,7 +95,7 @@ bool LevelSearch::step(std::int8_t puzzle[81])
         nextCandidate();
     }
     ++stepsSinceStart;
-    shuffledCopy(candidate.digits, puzzle);
+    shuffledCopy(random, candidate.digits, puzzle);
     const Level level = levelOf(puzzle);
     if (level == wanted) {
         restart();
@@ -115,8 +115,8 @@ void LevelSearch::nextCandidate()
         makeFresh(candidate);
     } else {
         // The harder of two at random: the hardest are changed most, the others too.
-        const SearchPuzzle& a = pool[randomBelow(kPoolSize)];
-        const SearchPuzzle& b = pool[randomBelow(kPoolSize)];
+        const SearchPuzzle& a = pool[randomBelow(random, kPoolSize)];
+        const SearchPuzzle& b = pool[randomBelow(random, kPoolSize)];
         candidate = a.hardness >= b.hardness ? a : b;
         if (!changeGivens(candidate))
             makeFresh(candidate);
@@ -128,7 +128,7 @@ void LevelSearch::nextCandidate()
 void LevelSearch::makeFresh(SearchPuzzle& puzzle)
 {
     // Dug as far as it goes: every given left is needed.
-    Generator* generator = new Generator();
+    Generator* generator = new Generator(random);
     for (int i = 0; i < 81; ++i)
         puzzle.solution[i] = static_cast<std::int8_t>(generator->cells[i].digit());
     generator->dig(81);
@@ -152,8 +152,8 @@ bool LevelSearch::changeGivens(SearchPuzzle& puzzle)
         }
         if (g == 0 || e == 0)
             return false;
-        const int out = givens[randomBelow(static_cast<std::int16_t>(g))];
-        const int in = empty[randomBelow(static_cast<std::int16_t>(e))];
+        const int out = givens[randomBelow(random, static_cast<std::int16_t>(g))];
+        const int in = empty[randomBelow(random, static_cast<std::int16_t>(e))];
         puzzle.digits[out] = 0;
         puzzle.digits[in] = puzzle.solution[in];
         if (solutionsOf(puzzle.digits, nullptr) == 1)

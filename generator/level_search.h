@@ -5,12 +5,13 @@
 // copies of it with the digits renamed and the rows, columns, bands and stacks moved: they
 // have the same solutions, but the rating tries digits in ascending order and stops at the
 // first solution, so their Levels spread around what the puzzle's shape allows, and one of
-// them is often of the Level wanted. Every random number comes from randomBelow, so a
-// seeded run repeats.
+// them is often of the Level wanted. Every random number comes from the caller's random
+// source, so a seeded run repeats.
 #pragma once
 
 #include <cstdint>
 
+#include "generator/random.h"
 #include "solver/work_state.h"
 
 // The Levels that puzzles dug deeper reach too seldom: from here on the search finds them.
@@ -27,13 +28,14 @@ struct LevelSearch {
     static constexpr int kCopiesRated = 8;
 
     Level wanted;
+    RandomSource& random;  // the caller's
     SearchPuzzle pool[kPoolSize];
     int poolCount;
     SearchPuzzle candidate;  // the puzzle whose copies are being rated
     int copiesLeft;
     std::int32_t stepsSinceStart;
 
-    explicit LevelSearch(Level level);
+    LevelSearch(Level level, RandomSource& source);
 
     // Makes one puzzle and rates it as a game start does. True when its Level is the one
     // wanted; its digits are then in `puzzle` and the search begins anew, so that the
@@ -60,4 +62,4 @@ std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81]);
 // A copy of the digits with the same solutions: the digits renamed, the bands and stacks,
 // the rows of each band and the columns of each stack in a random order, perhaps mirrored
 // on the main diagonal.
-void shuffledCopy(const std::int8_t digits[81], std::int8_t copy[81]);
+void shuffledCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81]);

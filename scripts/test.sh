@@ -125,6 +125,37 @@ if ! cmp build/win32/book.native.html build/win32/book.wine.html || ! cmp build/
     exit 1
 fi
 echo "the same books of $(wc -l <build/win32/book-lines.txt) lines and of the shipped puzzles"
+# A seed makes the same puzzles on both: the random source is the engine's own generator.
+for args in "--seed 1" "--seed 2024" "--seed 4294967295" "--level 5 --seed 5" "--level 9 --seed 9"; do
+    # shellcheck disable=SC2086
+    native_out=$(build/native/numpl-cli generate --count 50 $args 2>/dev/null || true)
+    # shellcheck disable=SC2086
+    wine_out=$(wine build/win32/numpl-cli.exe generate --count 50 $args 2>/dev/null | tr -d '\r' || true)
+    if [ "$native_out" != "$wine_out" ] || [ "$(echo "$native_out" | wc -l)" -ne 50 ]; then
+        echo "test: numpl-cli.exe generate --count 50 $args under Wine differs from the native tool" >&2
+        echo "native:" >&2; echo "$native_out" >&2
+        echo "wine:" >&2; echo "$wine_out" >&2
+        exit 1
+    fi
+    echo "same 50 puzzles for generate $args"
+done
+# The book of puzzles/ made again by numpl-cli.exe, with make-puzzle-book.sh's seeds (Level L
+# from seed L), byte for byte.
+rm -rf build/win32/book
+mkdir -p build/win32/book
+for level in 1 2 3 4 5 6 7 8 9 10; do
+    wine build/win32/numpl-cli.exe generate --level "$level" --count 5 --seed "$level" \
+        --files build/win32/book >/dev/null 2>&1 ||
+        { echo "test: numpl-cli.exe could not make the book's Level $level" >&2; exit 1; }
+done
+for file in puzzles/L*.csv build/win32/book/*; do
+    name=$(basename "$file")
+    if ! cmp -s "puzzles/$name" "build/win32/book/$name"; then
+        echo "test: numpl-cli.exe under Wine makes the book's $name otherwise" >&2
+        exit 1
+    fi
+done
+echo "numpl-cli.exe makes the $(ls build/win32/book | wc -l) puzzles of the book byte for byte"
 wineserver -w
 
 step "the puzzle book printed by a real browser (Chromium's headless shell), read back from the PDF"

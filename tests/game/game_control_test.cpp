@@ -371,7 +371,7 @@ TEST_F(GameTest, HintCommandTogglesTheSwitchThatMenuAndButtonShow)
 
 TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame)
 {
-    setRandomSeed(1234);
+    setRandomSeed(game.random, 1234);
     game.board->puzzle.at(0, 0).setMemo("12");
     game.boardTouched = 1;
     onCommand(game, game.board->mainWindow, IDM_NEW);
@@ -397,7 +397,7 @@ TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame)
 
 TEST_F(GameTest, NewInGameModeGoesAheadOnYes)
 {
-    setRandomSeed(99);
+    setRandomSeed(game.random, 99);
     fillPuzzle(kUniquePuzzle);
     setMode(game, Game);
     onCommand(game, game.board->mainWindow, IDM_NEW);

@@ -122,10 +122,11 @@ const int kHostileRegistered = [] {
 // A whole New command with ReduceNumber 45: the new puzzle, then its start.
 void BM_NewPuzzle(benchmark::State& state)
 {
-    setRandomSeed(42);
+    RandomSource random;
+    setRandomSeed(random, 42);
     OwnedGrid puzzle;
     for (auto _ : state) {
-        newPuzzle(45, false, puzzle.grid);
+        newPuzzle(random, 45, false, puzzle.grid);
         benchmark::DoNotOptimize(startPuzzle(puzzle.grid));
     }
 }
@@ -138,10 +139,11 @@ struct GeneratedPuzzles {
 
     GeneratedPuzzles()
     {
-        setRandomSeed(7);
+        RandomSource random;
+        setRandomSeed(random, 7);
         for (int i = 0; i < 64; ++i) {
             grids.push_back(new OwnedGrid());
-            newPuzzle(45, false, grids.back()->grid);
+            newPuzzle(random, 45, false, grids.back()->grid);
         }
     }
     ~GeneratedPuzzles()
@@ -184,10 +186,11 @@ void BM_Canon(benchmark::State& state)
 {
     std::vector<std::array<std::uint8_t, 81>> puzzles;
     if (state.range(0) == 0) {
-        setRandomSeed(11);
+        RandomSource random;
+        setRandomSeed(random, 11);
         OwnedGrid g;
         for (int i = 0; i < 1000; ++i) {
-            newPuzzle(45, false, g.grid);
+            newPuzzle(random, 45, false, g.grid);
             std::array<std::uint8_t, 81> digits;
             for (int k = 0; k < 81; ++k)
                 digits[k] = static_cast<std::uint8_t>(g.grid[k].digit());

@@ -35,6 +35,7 @@ struct PuzzleMaker {
     std::int32_t reduceTold;  // the ReduceNumber standard error last told of
     int shortInARow = 0;
     long long tries = 0;
+    RandomSource random;
     // The Levels that digging seldom gives come from the search, one puzzle a try.
     std::optional<LevelSearch> search;
     OwnedGrid puzzle;
@@ -46,8 +47,10 @@ struct PuzzleMaker {
           reduceTold(reduceNumber),
           progress(wanted.count)
     {
+        if (settings.seed >= 0)
+            setRandomSeed(random, static_cast<unsigned>(settings.seed));
         if (settings.level >= kFirstSearchedLevel)
-            search.emplace(static_cast<Level>(settings.level));
+            search.emplace(static_cast<Level>(settings.level), random);
     }
 
     // One try: true when the puzzle made is kept, its rating then in `rating`.
@@ -67,7 +70,7 @@ bool PuzzleMaker::makeOne(PuzzleRating& rating)
         for (int i = 0; i < 81; ++i)
             puzzle.grid[i].setGiven(searched[i]);
     } else {
-        newPuzzle(reduceNumber, true, puzzle.grid);
+        newPuzzle(random, reduceNumber, true, puzzle.grid);
     }
     rating = ratePuzzle(puzzle.grid);
     // What the game's own start says is what counts.
@@ -113,8 +116,6 @@ void PuzzleMaker::tellTriesOut(long long found)
 
 int makePuzzles(const MakeSettings& settings, const std::function<bool(const Grid&, const PuzzleRating&)>& take)
 {
-    if (settings.seed >= 0)
-        setRandomSeed(static_cast<unsigned>(settings.seed));
     PuzzleMaker maker(settings);
     PuzzleRating rating{0, 0};
     for (long long found = 0; found < settings.count;) {
