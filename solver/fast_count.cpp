@@ -134,29 +134,34 @@ struct CountState {
     bool reduce(int digit, std::uint32_t& dirty)
     {
         std::uint32_t* c = cells[digit];
-        const std::uint32_t c0 = columnsOf(c[0]);
-        const std::uint32_t c1 = columnsOf(c[1]);
-        const std::uint32_t c2 = columnsOf(c[2]);
-        if ((c0 | c1 | c2) != kRow)
-            return false;
-        std::uint32_t w0 = pattern(c[0], c0 & ~(c1 | c2));
-        std::uint32_t w1 = pattern(c[1], c1 & ~(c0 | c2));
-        std::uint32_t w2 = pattern(c[2], c2 & ~(c0 | c1));
-        if (w0 == 0 || w1 == 0 || w2 == 0)
-            return false;
-        // A box that keeps the digit in one column takes that column from the other bands.
-        const std::uint32_t l0 = columnsOf(w0);
-        const std::uint32_t l1 = columnsOf(w1);
-        const std::uint32_t l2 = columnsOf(w2);
-        const std::uint32_t t0 = bandTables.loneColumn[l1] | bandTables.loneColumn[l2];
-        const std::uint32_t t1 = bandTables.loneColumn[l0] | bandTables.loneColumn[l2];
-        const std::uint32_t t2 = bandTables.loneColumn[l0] | bandTables.loneColumn[l1];
-        // Cells taken may lead further: the digit is reduced again.
-        if (((w0 & t0) | (w1 & t1) | (w2 & t2)) != 0)
-            dirty |= 1u << digit;
-        w0 &= ~t0;
-        w1 &= ~t1;
-        w2 &= ~t2;
+        std::uint32_t w0 = c[0];
+        std::uint32_t w1 = c[1];
+        std::uint32_t w2 = c[2];
+        // Again while a box that keeps the digit in one column takes that column from the
+        // other bands: here rather than through `dirty`, the words stay in registers.
+        for (;;) {
+            const std::uint32_t c0 = columnsOf(w0);
+            const std::uint32_t c1 = columnsOf(w1);
+            const std::uint32_t c2 = columnsOf(w2);
+            if ((c0 | c1 | c2) != kRow)
+                return false;
+            w0 = pattern(w0, c0 & ~(c1 | c2));
+            w1 = pattern(w1, c1 & ~(c0 | c2));
+            w2 = pattern(w2, c2 & ~(c0 | c1));
+            if (w0 == 0 || w1 == 0 || w2 == 0)
+                return false;
+            const std::uint32_t l0 = columnsOf(w0);
+            const std::uint32_t l1 = columnsOf(w1);
+            const std::uint32_t l2 = columnsOf(w2);
+            const std::uint32_t t0 = bandTables.loneColumn[l1] | bandTables.loneColumn[l2];
+            const std::uint32_t t1 = bandTables.loneColumn[l0] | bandTables.loneColumn[l2];
+            const std::uint32_t t2 = bandTables.loneColumn[l0] | bandTables.loneColumn[l1];
+            if (((w0 & t0) | (w1 & t1) | (w2 & t2)) == 0)
+                break;
+            w0 &= ~t0;
+            w1 &= ~t1;
+            w2 &= ~t2;
+        }
         c[0] = w0;
         c[1] = w1;
         c[2] = w2;
@@ -224,12 +229,12 @@ struct CountState {
             // In passes over the digits rather than lowest first: the next digit then does
             // not wait for what this one marks.
             while (dirty != 0) {
-                for (int d = 0; d < 9; ++d) {
-                    if (!(dirty & (1u << d)))
-                        continue;
+                for (std::uint32_t later = dirty; later != 0;) {
+                    const int d = lowestIndex(later);
                     dirty &= ~(1u << d);
                     if (!reduce(d, dirty))
                         return false;
+                    later = dirty & (~1u << d);
                 }
             }
             if (!nakedSingles(dirty))
@@ -344,16 +349,22 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
 {
     if (limit <= 0)
         return 0;
-    // The givens of each digit as bit boards; empty cells go to a tenth board.
-    std::uint32_t given[10][3] = {};
-    for (int b = 0; b < 3; ++b)
-        for (int k = 0; k < 27; ++k)
-            given[lowestIndex(digits[27 * b + k] | 0x200u)][b] |= 1u << k;
+    // The givens of each digit as bit boards. The empty cells, most of them, are gathered
+    // in a register: one board in memory for them would make each cell wait for the last.
+    std::uint32_t given[9][3] = {};
     CountState s;
     std::uint32_t filled[3];
     for (int b = 0; b < 3; ++b) {
-        filled[b] = kBand & ~given[9][b];
-        s.open[b] = given[9][b];
+        std::uint32_t empty = 0;
+        for (int k = 0; k < 27; ++k) {
+            const int d = lowestIndex(digits[27 * b + k] | 0x200u);
+            if (d == 9)
+                empty |= 1u << k;
+            else
+                given[d][b] |= 1u << k;
+        }
+        filled[b] = kBand & ~empty;
+        s.open[b] = empty;
     }
     // A digit leaves the rows, columns and boxes of its givens and the cells of the other
     // digits' givens. No digit may be given twice in a row, a column or a box.
