@@ -77,10 +77,24 @@ constexpr BandTables makeBandTables()
 
 constexpr BandTables bandTables = makeBandTables();
 
+// The row and the box within its band of each of a band's 27 cells.
+constexpr std::uint8_t kRowOf[27] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1,
+                                     1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::uint8_t kBoxOf[27] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 0, 0, 0, 1, 1,
+                                     1, 2, 2, 2, 0, 0, 0, 1, 1, 1, 2, 2, 2};
+
+// The nine cells of box `box` of a band as nine bits.
+inline std::uint32_t boxCells(std::uint32_t cells, int box)
+{
+    const std::uint32_t x = cells >> (3 * box);
+    return (x & 7) | (x >> 6 & 0x38) | (x >> 12 & 0x1C0);
+}
+
 struct CountState {
-    std::uint32_t cells[9][3];  // [digit][band]: where the digit may go, placed ones included
-    std::uint32_t open[3];      // cells without a digit yet
-    std::uint32_t pending;      // digits changed by a guess or the givens, as `dirty` below
+    std::uint32_t cells[9][3];   // [digit][band]: where the digit may go, placed ones included
+    std::uint32_t open[3];       // cells without a digit yet
+    std::uint32_t pending;       // digits changed by a guess or the givens, as `dirty` below
+    std::uint32_t twoDigits[3];  // cells with two digits, as the last naked singles left them
 
     // Takes the cells from the digit's band and marks the digit (bit of `dirty`) when that
     // changed anything; a local `dirty` stays in a register.
@@ -193,12 +207,16 @@ struct CountState {
         for (int b = 0; b < 3; ++b) {
             std::uint32_t once = 0;
             std::uint32_t twice = 0;
+            std::uint32_t more = 0;
             for (int d = 0; d < 9; ++d) {
-                twice |= once & cells[d][b];
-                once |= cells[d][b];
+                const std::uint32_t x = cells[d][b];
+                more |= twice & x;
+                twice |= once & x;
+                once |= x;
             }
             if (once != kBand)
                 return false;
+            twoDigits[b] = twice & ~more;
             const std::uint32_t singles = once & ~twice & open[b];
             if (singles == 0)
                 continue;
@@ -251,16 +269,7 @@ struct CountState {
         std::uint32_t choice[3];
         bool any = false;
         for (int b = 0; b < 3; ++b) {
-            std::uint32_t once = 0;
-            std::uint32_t twice = 0;
-            std::uint32_t more = 0;
-            for (int d = 0; d < 9; ++d) {
-                const std::uint32_t x = cells[d][b];
-                more |= twice & x;
-                twice |= once & x;
-                once |= x;
-            }
-            choice[b] = twice & ~more & open[b];
+            choice[b] = twoDigits[b] & open[b];
             any = any || choice[b] != 0;
         }
         if (!any) {
@@ -287,13 +296,18 @@ struct CountState {
             }
         }
         // The crowd of a cell: the open cells of its row and box; the more, the more its
-        // digit narrows where the reductions are strongest, within its band.
+        // digit narrows where the reductions are strongest, within its band. Counted once
+        // for each row and box of a band; the first cell of the most crowded is taken.
         int best = -1;
         for (int b = 0; b < 3; ++b) {
+            if (choice[b] == 0)
+                continue;
+            const std::uint32_t o = open[b];
+            const int rows[3] = {countBits(o & kRow), countBits((o >> 9) & kRow), countBits(o >> 18)};
+            const int boxes[3] = {countBits(boxCells(o, 0)), countBits(boxCells(o, 1)),
+                                  countBits(boxCells(o, 2))};
             eachBit(choice[b], [&](int k) {
-                const std::uint32_t box = (open[b] >> (k % 9 / 3 * 3)) & 0x1C0E07u;
-                const int n = countBits((open[b] >> (k / 9 * 9)) & kRow) +
-                              countBits((box & 7) | (box >> 6 & 0x38) | (box >> 12 & 0x1C0));
+                const int n = rows[kRowOf[k]] + boxes[kBoxOf[k]];
                 if (n > best) {
                     best = n;
                     band = b;
