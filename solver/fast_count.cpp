@@ -363,22 +363,19 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
 {
     if (limit <= 0)
         return 0;
-    // The givens of each digit as bit boards. The empty cells, most of them, are gathered
-    // in a register: one board in memory for them would make each cell wait for the last.
+    // The givens of each digit as bit boards. The empty cells are gathered in a register
+    // first, then each given goes to its digit's board: a board in memory for the empty
+    // cells would make each cell wait for the last.
     std::uint32_t given[9][3] = {};
     CountState s;
     std::uint32_t filled[3];
     for (int b = 0; b < 3; ++b) {
         std::uint32_t empty = 0;
-        for (int k = 0; k < 27; ++k) {
-            const int d = lowestIndex(digits[27 * b + k] | 0x200u);
-            if (d == 9)
-                empty |= 1u << k;
-            else
-                given[d][b] |= 1u << k;
-        }
+        for (int k = 0; k < 27; ++k)
+            empty |= static_cast<std::uint32_t>((digits[27 * b + k] & kAllDigits) == 0) << k;
         filled[b] = kBand & ~empty;
         s.open[b] = empty;
+        eachBit(filled[b], [&](int k) { given[lowestIndex(digits[27 * b + k])][b] |= 1u << k; });
     }
     // A digit leaves the rows, columns and boxes of its givens and the cells of the other
     // digits' givens. No digit may be given twice in a row, a column or a box.
