@@ -245,7 +245,8 @@ struct CountState {
         pending = 0;
         for (;;) {
             // In passes over the digits rather than lowest first: the next digit then does
-            // not wait for what this one marks.
+            // not wait for what this one marks. The marked ones are found by their bits,
+            // not by a test of each of the nine, a branch that is hard to foresee.
             while (dirty != 0) {
                 for (std::uint32_t later = dirty; later != 0;) {
                     const int d = lowestIndex(later);
@@ -268,6 +269,7 @@ struct CountState {
     {
         std::uint32_t choice[3];
         bool any = false;
+        // The last naked singles of the propagation changed no cell, so their count holds.
         for (int b = 0; b < 3; ++b) {
             choice[b] = twoDigits[b] & open[b];
             any = any || choice[b] != 0;
