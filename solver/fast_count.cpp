@@ -77,10 +77,24 @@ constexpr BandTables makeBandTables()
 
 constexpr BandTables bandTables = makeBandTables();
 
+// The row and the box within its band of each of a band's 27 cells.
+constexpr std::uint8_t kRowOf[27] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1,
+                                     1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::uint8_t kBoxOf[27] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 0, 0, 0, 1, 1,
+                                     1, 2, 2, 2, 0, 0, 0, 1, 1, 1, 2, 2, 2};
+
+// The nine cells of box `box` of a band as nine bits.
+inline std::uint32_t boxCells(std::uint32_t cells, int box)
+{
+    const std::uint32_t x = cells >> (3 * box);
+    return (x & 7) | (x >> 6 & 0x38) | (x >> 12 & 0x1C0);
+}
+
 struct CountState {
-    std::uint32_t cells[9][3];  // [digit][band]: where the digit may go, placed ones included
-    std::uint32_t open[3];      // cells without a digit yet
-    std::uint32_t pending;      // digits changed by a guess or the givens, as `dirty` below
+    std::uint32_t cells[9][3];   // [digit][band]: where the digit may go, placed ones included
+    std::uint32_t open[3];       // cells without a digit yet
+    std::uint32_t pending;       // digits changed by a guess or the givens, as `dirty` below
+    std::uint32_t twoDigits[3];  // cells with two digits, as the last naked singles left them
 
     // Takes the cells from the digit's band and marks the digit (bit of `dirty`) when that
     // changed anything; a local `dirty` stays in a register.
@@ -134,29 +148,34 @@ struct CountState {
     bool reduce(int digit, std::uint32_t& dirty)
     {
         std::uint32_t* c = cells[digit];
-        const std::uint32_t c0 = columnsOf(c[0]);
-        const std::uint32_t c1 = columnsOf(c[1]);
-        const std::uint32_t c2 = columnsOf(c[2]);
-        if ((c0 | c1 | c2) != kRow)
-            return false;
-        std::uint32_t w0 = pattern(c[0], c0 & ~(c1 | c2));
-        std::uint32_t w1 = pattern(c[1], c1 & ~(c0 | c2));
-        std::uint32_t w2 = pattern(c[2], c2 & ~(c0 | c1));
-        if (w0 == 0 || w1 == 0 || w2 == 0)
-            return false;
-        // A box that keeps the digit in one column takes that column from the other bands.
-        const std::uint32_t l0 = columnsOf(w0);
-        const std::uint32_t l1 = columnsOf(w1);
-        const std::uint32_t l2 = columnsOf(w2);
-        const std::uint32_t t0 = bandTables.loneColumn[l1] | bandTables.loneColumn[l2];
-        const std::uint32_t t1 = bandTables.loneColumn[l0] | bandTables.loneColumn[l2];
-        const std::uint32_t t2 = bandTables.loneColumn[l0] | bandTables.loneColumn[l1];
-        // Cells taken may lead further: the digit is reduced again.
-        if (((w0 & t0) | (w1 & t1) | (w2 & t2)) != 0)
-            dirty |= 1u << digit;
-        w0 &= ~t0;
-        w1 &= ~t1;
-        w2 &= ~t2;
+        std::uint32_t w0 = c[0];
+        std::uint32_t w1 = c[1];
+        std::uint32_t w2 = c[2];
+        // Again while a box that keeps the digit in one column takes that column from the
+        // other bands: here rather than through `dirty`, the words stay in registers.
+        for (;;) {
+            const std::uint32_t c0 = columnsOf(w0);
+            const std::uint32_t c1 = columnsOf(w1);
+            const std::uint32_t c2 = columnsOf(w2);
+            if ((c0 | c1 | c2) != kRow)
+                return false;
+            w0 = pattern(w0, c0 & ~(c1 | c2));
+            w1 = pattern(w1, c1 & ~(c0 | c2));
+            w2 = pattern(w2, c2 & ~(c0 | c1));
+            if (w0 == 0 || w1 == 0 || w2 == 0)
+                return false;
+            const std::uint32_t l0 = columnsOf(w0);
+            const std::uint32_t l1 = columnsOf(w1);
+            const std::uint32_t l2 = columnsOf(w2);
+            const std::uint32_t t0 = bandTables.loneColumn[l1] | bandTables.loneColumn[l2];
+            const std::uint32_t t1 = bandTables.loneColumn[l0] | bandTables.loneColumn[l2];
+            const std::uint32_t t2 = bandTables.loneColumn[l0] | bandTables.loneColumn[l1];
+            if (((w0 & t0) | (w1 & t1) | (w2 & t2)) == 0)
+                break;
+            w0 &= ~t0;
+            w1 &= ~t1;
+            w2 &= ~t2;
+        }
         c[0] = w0;
         c[1] = w1;
         c[2] = w2;
@@ -188,12 +207,16 @@ struct CountState {
         for (int b = 0; b < 3; ++b) {
             std::uint32_t once = 0;
             std::uint32_t twice = 0;
+            std::uint32_t more = 0;
             for (int d = 0; d < 9; ++d) {
-                twice |= once & cells[d][b];
-                once |= cells[d][b];
+                const std::uint32_t x = cells[d][b];
+                more |= twice & x;
+                twice |= once & x;
+                once |= x;
             }
             if (once != kBand)
                 return false;
+            twoDigits[b] = twice & ~more;
             const std::uint32_t singles = once & ~twice & open[b];
             if (singles == 0)
                 continue;
@@ -222,14 +245,15 @@ struct CountState {
         pending = 0;
         for (;;) {
             // In passes over the digits rather than lowest first: the next digit then does
-            // not wait for what this one marks.
+            // not wait for what this one marks. The marked ones are found by their bits,
+            // not by a test of each of the nine, a branch that is hard to foresee.
             while (dirty != 0) {
-                for (int d = 0; d < 9; ++d) {
-                    if (!(dirty & (1u << d)))
-                        continue;
+                for (std::uint32_t later = dirty; later != 0;) {
+                    const int d = lowestIndex(later);
                     dirty &= ~(1u << d);
                     if (!reduce(d, dirty))
                         return false;
+                    later = dirty & (~1u << d);
                 }
             }
             if (!nakedSingles(dirty))
@@ -245,17 +269,9 @@ struct CountState {
     {
         std::uint32_t choice[3];
         bool any = false;
+        // The last naked singles of the propagation changed no cell, so their count holds.
         for (int b = 0; b < 3; ++b) {
-            std::uint32_t once = 0;
-            std::uint32_t twice = 0;
-            std::uint32_t more = 0;
-            for (int d = 0; d < 9; ++d) {
-                const std::uint32_t x = cells[d][b];
-                more |= twice & x;
-                twice |= once & x;
-                once |= x;
-            }
-            choice[b] = twice & ~more & open[b];
+            choice[b] = twoDigits[b] & open[b];
             any = any || choice[b] != 0;
         }
         if (!any) {
@@ -282,13 +298,18 @@ struct CountState {
             }
         }
         // The crowd of a cell: the open cells of its row and box; the more, the more its
-        // digit narrows where the reductions are strongest, within its band.
+        // digit narrows where the reductions are strongest, within its band. Counted once
+        // for each row and box of a band; the first cell of the most crowded is taken.
         int best = -1;
         for (int b = 0; b < 3; ++b) {
+            if (choice[b] == 0)
+                continue;
+            const std::uint32_t o = open[b];
+            const int rows[3] = {countBits(o & kRow), countBits((o >> 9) & kRow), countBits(o >> 18)};
+            const int boxes[3] = {countBits(boxCells(o, 0)), countBits(boxCells(o, 1)),
+                                  countBits(boxCells(o, 2))};
             eachBit(choice[b], [&](int k) {
-                const std::uint32_t box = (open[b] >> (k % 9 / 3 * 3)) & 0x1C0E07u;
-                const int n = countBits((open[b] >> (k / 9 * 9)) & kRow) +
-                              countBits((box & 7) | (box >> 6 & 0x38) | (box >> 12 & 0x1C0));
+                const int n = rows[kRowOf[k]] + boxes[kBoxOf[k]];
                 if (n > best) {
                     best = n;
                     band = b;
@@ -344,16 +365,19 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
 {
     if (limit <= 0)
         return 0;
-    // The givens of each digit as bit boards; empty cells go to a tenth board.
-    std::uint32_t given[10][3] = {};
-    for (int b = 0; b < 3; ++b)
-        for (int k = 0; k < 27; ++k)
-            given[lowestIndex(digits[27 * b + k] | 0x200u)][b] |= 1u << k;
+    // The givens of each digit as bit boards. The empty cells are gathered in a register
+    // first, then each given goes to its digit's board: a board in memory for the empty
+    // cells would make each cell wait for the last.
+    std::uint32_t given[9][3] = {};
     CountState s;
     std::uint32_t filled[3];
     for (int b = 0; b < 3; ++b) {
-        filled[b] = kBand & ~given[9][b];
-        s.open[b] = given[9][b];
+        std::uint32_t empty = 0;
+        for (int k = 0; k < 27; ++k)
+            empty |= static_cast<std::uint32_t>((digits[27 * b + k] & kAllDigits) == 0) << k;
+        filled[b] = kBand & ~empty;
+        s.open[b] = empty;
+        eachBit(filled[b], [&](int k) { given[lowestIndex(digits[27 * b + k])][b] |= 1u << k; });
     }
     // A digit leaves the rows, columns and boxes of its givens and the cells of the other
     // digits' givens. No digit may be given twice in a row, a column or a box.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/canonical_form.h"
 #include "model/cell.h"
 #include "model/grid.h"
+#include "solver/fast_count.h"
 #include "solver/puzzle_start.h"
 
 namespace {
@@ -118,6 +120,71 @@ const int kHostileRegistered = [] {
     }
     return static_cast<int>(puzzles.size());
 }();
+
+// The count alone (to two solutions, with the first, as a start asks it) over grids of
+// digits; the time per grid is the counter `per_grid`.
+void countAll(benchmark::State& state, const std::vector<std::vector<DigitSet>>& grids)
+{
+    std::int8_t first[81];
+    for (auto _ : state)
+        for (const std::vector<DigitSet>& g : grids)
+            benchmark::DoNotOptimize(countUpTo(g.data(), 2, first));
+    const double n = static_cast<double>(grids.size());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * grids.size()));
+    state.counters["per_grid"] =
+        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+std::vector<DigitSet> digitBitsOf(const std::string& digits)
+{
+    std::vector<DigitSet> bits(81, 0);
+    for (int i = 0; i < 81; ++i)
+        if (digits[i] >= '1' && digits[i] <= '9')
+            bits[i] = static_cast<DigitSet>(1u << (digits[i] - '1'));
+    return bits;
+}
+
+void BM_CountHostile(benchmark::State& state)
+{
+    std::vector<std::vector<DigitSet>> grids;
+    for (const HostilePuzzle& p : readHostilePuzzles(NUMPL_HOSTILE_PUZZLES))
+        grids.push_back(digitBitsOf(p.digits));
+    countAll(state, grids);
+}
+BENCHMARK(BM_CountHostile)->Unit(benchmark::kMicrosecond);
+
+// Sparse grids of 17 to 24 digits placed at random, none twice in a unit, kept when they
+// have no solution or several: the same 64 every run, from a fixed seed.
+void BM_CountSparse(benchmark::State& state)
+{
+    std::mt19937 rng(2024);
+    std::vector<std::vector<DigitSet>> grids;
+    while (grids.size() < 64) {
+        std::vector<DigitSet> g(81, 0);
+        DigitSet rows[9] = {};
+        DigitSet columns[9] = {};
+        DigitSet boxes[9] = {};
+        const int wanted = 17 + static_cast<int>(rng() % 8);
+        for (int placed = 0; placed < wanted;) {
+            const int i = static_cast<int>(rng() % 81);
+            const DigitSet d = static_cast<DigitSet>(1u << (rng() % 9));
+            const int r = i / 9;
+            const int c = i % 9;
+            const int b = r / 3 * 3 + c / 3;
+            if (g[i] != 0 || ((rows[r] | columns[c] | boxes[b]) & d) != 0)
+                continue;
+            g[i] = d;
+            rows[r] |= d;
+            columns[c] |= d;
+            boxes[b] |= d;
+            ++placed;
+        }
+        if (countUpTo(g.data(), 2, nullptr) != 1)
+            grids.push_back(g);
+    }
+    countAll(state, grids);
+}
+BENCHMARK(BM_CountSparse)->Unit(benchmark::kMicrosecond);
 
 // A whole New command with ReduceNumber 45: the new puzzle, then its start.
 void BM_NewPuzzle(benchmark::State& state)
