@@ -12,6 +12,7 @@ RequestExecutionLevel user
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\numpl"
 !define APP_KEY "Software\Classes\Applications\numpl.exe"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
+!define BOOK_SHORTCUT "$SMPROGRAMS\${PRODUCT} パズル集 (印刷用).lnk"
 !define MAIN_CLASS "SUDOKU_CLASS"
 
 !include "MUI2.nsh"
@@ -74,6 +75,10 @@ Section "${PRODUCT}" SecMain
   !insertmacro NUMPL_INSTALL_FILES
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\numpl.exe" "" "$INSTDIR\numpl.exe" 0
+  !ifdef NUMPL_BOOK
+    ; The puzzle book to print opens in the user's browser.
+    CreateShortcut "${BOOK_SHORTCUT}" "$INSTDIR\puzzles\book.html"
+  !endif
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -103,6 +108,7 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   Delete "${SHORTCUT}"
+  Delete "${BOOK_SHORTCUT}"
   DeleteRegKey HKCU "${APP_KEY}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   System::Call "shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)"

@@ -43,6 +43,12 @@ if(IS_DIRECTORY ${SOURCE_DIR}/puzzles)
     file(GLOB puzzles ${SOURCE_DIR}/puzzles/*.csv)
     list(SORT puzzles)
 endif()
+# The same puzzles with their solutions as a page to print (numpl-cli book).
+set(book FALSE)
+if(puzzles AND EXISTS ${SOURCE_DIR}/puzzles/book.html)
+    list(APPEND puzzles ${SOURCE_DIR}/puzzles/book.html)
+    set(book TRUE)
+endif()
 set(NUMPL_PUZZLES_LINE "")
 if(puzzles)
     file(MAKE_DIRECTORY ${stage}/puzzles)
@@ -52,6 +58,9 @@ if(puzzles)
         list(APPEND files puzzles/${puzzleName})
     endforeach()
     set(NUMPL_PUZZLES_LINE "  puzzles\\        問題集\n")
+endif()
+if(book)
+    string(APPEND NUMPL_PUZZLES_LINE "  puzzles\\book.html  印刷用の問題集(解答つき)\n")
 endif()
 
 # Texts for Windows: CR LF line ends; readme.txt in Shift-JIS, written here in UTF-8.
@@ -108,6 +117,10 @@ if(puzzles)
     string(APPEND uninstall "  RMDir \"$INSTDIR\\puzzles\"\n")
 endif()
 string(APPEND uninstall "!macroend\n")
+if(book)
+    # The installer's Start-menu shortcut to the page to print.
+    string(APPEND uninstall "!define NUMPL_BOOK\n")
+endif()
 file(WRITE ${work}/files.nsh "${install}${uninstall}")
 
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8

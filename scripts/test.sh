@@ -3,7 +3,8 @@
 #   native unit tests, the engine tests and the differential test again on the plain
 #   lanes that the 32-bit build runs, the native tests under AddressSanitizer and
 #   UndefinedBehaviorSanitizer,
-#   numpl-cli.exe under Wine against the native tool, the end-to-end tests of numpl.exe,
+#   numpl-cli.exe under Wine against the native tool, the puzzle book printed to PDF by a
+#   real browser, the end-to-end tests of numpl.exe,
 #   the packages for Windows users (zip and installer), a short fuzzing smoke and a small
 #   generator stress check.
 set -eu
@@ -74,7 +75,22 @@ if ! cmp -s build/win32/hostile.out tests/data/hostile.expected; then
     exit 1
 fi
 echo "same output on the $(wc -l <tests/data/hostile.expected) hostile puzzles"
+# The book: the same bytes from the same files, through --output and on standard output.
+build/native/numpl-cli generate --count 30 --seed 1 | cut -c1-81 >build/win32/book-lines.txt
+build/native/numpl-cli book --per-page 6 --paper letter --title "テスト問題集 <1>" --output build/win32/book.native.html \
+    build/win32/book-lines.txt puzzles/L10-01.csv
+wine build/win32/numpl-cli.exe book --per-page 6 --paper letter --title "テスト問題集 <1>" --output build/win32/book.wine.html \
+    build/win32/book-lines.txt puzzles/L10-01.csv
+wine build/win32/numpl-cli.exe book puzzles/L*.csv >build/win32/book.stdout.html
+if ! cmp build/win32/book.native.html build/win32/book.wine.html || ! cmp build/win32/book.stdout.html puzzles/book.html; then
+    echo "test: numpl-cli.exe book under Wine writes other bytes than the native tool" >&2
+    exit 1
+fi
+echo "the same books of $(wc -l <build/win32/book-lines.txt) lines and of the shipped puzzles"
 wineserver -w
+
+step "the puzzle book printed by a real browser (Chromium's headless shell), read back from the PDF"
+python3 tests/book/test_book.py build/native/numpl-cli
 
 if [ -x scripts/e2e.sh ]; then
     step "end-to-end tests of numpl.exe under Wine"

@@ -25,6 +25,8 @@ TEST(PuzzleBook, EveryFileIsAPuzzleOfTheLevelInItsName)
     std::set<std::pair<int, int>> found;
     for (const fs::directory_entry& entry : fs::directory_iterator(NUMPL_PUZZLE_BOOK)) {
         const std::string name = entry.path().filename().string();
+        if (name == "book.html")
+            continue;  // the same puzzles to print, checked by the book tests
         SCOPED_TRACE(name);
         // Named as the tool names them: the name made again from its two numbers.
         int level = 0;

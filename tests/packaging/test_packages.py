@@ -46,7 +46,15 @@ def shipped_files():
     names = ["numpl.exe", "numpl-cli.exe", "LICENSE.txt", "readme.txt"]
     names += [os.path.basename(p) for p in glob.glob(os.path.join(ROOT, "samples", "*.csv"))]
     names += ["puzzles/" + os.path.basename(p) for p in glob.glob(os.path.join(ROOT, "puzzles", "*.csv"))]
+    if has_book():
+        names.append("puzzles/book.html")
     return set(names)
+
+
+def has_book():
+    """The puzzle book's page to print ships with the puzzles it shows."""
+    return bool(glob.glob(os.path.join(ROOT, "puzzles", "*.csv"))) and \
+        os.path.exists(os.path.join(ROOT, "puzzles", "book.html"))
 
 
 def folder_files(folder):
@@ -129,6 +137,7 @@ class PackageTestCase(unittest.TestCase):
         self.default_dir = os.path.join(self.appdata, "Local", "Programs", "numpl")
         self.shortcut = os.path.join(self.appdata, "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
                                      TITLE + ".lnk")
+        self.book_shortcut = os.path.join(os.path.dirname(self.shortcut), TITLE + " パズル集 (印刷用).lnk")
 
     def run_game(self, exe):
         game = Game(exe=exe)
@@ -166,6 +175,10 @@ class InstallerTest(PackageTestCase):
         windows_folder = "C:\\users\\%s\\AppData\\Local\\Programs\\numpl" % self.user
         self.assertEqual(folder_files(folder), shipped_files() | {"uninstall.exe"})
         self.assertIn((windows_folder + "\\numpl.exe").encode("cp932"), read_bytes(self.shortcut))
+        if has_book():
+            self.assertIn((windows_folder + "\\puzzles\\book.html").encode("cp932"), read_bytes(self.book_shortcut))
+        else:
+            self.assertFalse(os.path.exists(self.book_shortcut))
 
         exe = windows_folder + "\\numpl.exe"
         uninstall = registry(UNINSTALL_KEY)[""]
@@ -213,6 +226,7 @@ class InstallerTest(PackageTestCase):
         self.uninstall()
         self.assertEqual(folder_files(folder), user_files)
         self.assertFalse(os.path.exists(self.shortcut))
+        self.assertFalse(os.path.exists(self.book_shortcut))
         self.assertEqual(registry(APP_KEY), {})
         shutil.rmtree(folder)
 
@@ -228,6 +242,7 @@ class InstallerTest(PackageTestCase):
         self.uninstall()
         self.assertFalse(os.path.exists(folder))
         self.assertFalse(os.path.exists(self.shortcut))
+        self.assertFalse(os.path.exists(self.book_shortcut))
         self.assertEqual(registry(APP_KEY), {})
 
 
@@ -250,11 +265,16 @@ class ZipTest(PackageTestCase):
         with open(os.path.join(ROOT, "packaging", "readme.txt.in"), encoding="utf-8") as f:
             source = f.read()
         puzzles_line = "  puzzles\\        問題集\n"
+        if has_book():
+            puzzles_line += "  puzzles\\book.html  印刷用の問題集(解答つき)\n"
         has_puzzles = bool(glob.glob(os.path.join(ROOT, "puzzles", "*.csv")))
         text = text.replace("\r\n", "\n")
         self.assertEqual(puzzles_line in text, has_puzzles)
         self.assertEqual(text.replace(puzzles_line, ""),
                          source.replace("@NUMPL_VERSION@", VERSION).replace("@NUMPL_PUZZLES_LINE@", ""))
+        if has_book():
+            self.assertEqual(read_bytes(os.path.join(folder, "puzzles", "book.html")),
+                             read_bytes(os.path.join(ROOT, "puzzles", "book.html")))
         self.assertEqual(read_bytes(os.path.join(folder, "LICENSE.txt")),
                          read_bytes(os.path.join(ROOT, "LICENSE")).replace(b"\n", b"\r\n"))
 
@@ -274,7 +294,8 @@ class ZipTest(PackageTestCase):
             z.extractall(tmp)
         folder = os.path.join(tmp, NAME)
         text = read_bytes(os.path.join(folder, "readme.txt")).decode("cp932")
-        examples = re.findall(r"^ +(numpl-cli (?:rate|generate) .*?)\r?$", text, re.M)
+        examples = re.findall(r"^ +(numpl-cli (?:rate|generate|book) .*?)\r?$", text, re.M)
+        self.assertTrue(any(e.startswith("numpl-cli book ") for e in examples), examples)
         self.assertTrue(any(e.startswith("numpl-cli rate ") for e in examples), examples)
         # The rate example's form on the first puzzle of each Level of the book too.
         book = sorted(n for n in os.listdir(os.path.join(folder, "puzzles")) if n.endswith("-01.csv")) \
@@ -287,7 +308,16 @@ class ZipTest(PackageTestCase):
                                   stdin=subprocess.DEVNULL, capture_output=True, timeout=300)
             out = done.stdout.decode("cp932").replace("\r\n", "\n")
             self.assertEqual(done.returncode, 0, "%s: %s" % (example, done.stderr.decode("cp932", "replace")))
-            if args[0] == "rate":
+            if args[0] == "book":
+                # A page of the puzzles asked for, in the file named, nothing on standard output.
+                self.assertEqual(out, "", example)
+                page = read_bytes(os.path.join(folder, args[args.index("--output") + 1])).decode("utf-8")
+                self.assertTrue(page.startswith("<!DOCTYPE html>"), example)
+                count = int(args[args.index("--count") + 1]) if "--count" in args else len(
+                    [a for a in args if a.endswith(".csv")])
+                self.assertEqual(page.count('<div class="grid">'), count * (1 if "--no-solutions" in args else 2),
+                                 example)
+            elif args[0] == "rate":
                 # LEVEL SWEEP NUMS ANSCOUNT SOLUTION81, of the Level of the file's name.
                 m = re.match(r"^(\d+) \d+ \d+ 1 [1-9]{81}\n$", out)
                 self.assertIsNotNone(m, "%s: %r" % (example, out))

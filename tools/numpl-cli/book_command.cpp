@@ -1,0 +1,167 @@
+// numpl-cli book: puzzles read or made, with their solutions, as one HTML page to print.
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "model/grid.h"
+#include "solver/puzzle_start.h"
+#include "tools/numpl-cli/book_html.h"
+#include "tools/numpl-cli/cli_options.h"
+#include "tools/numpl-cli/commands.h"
+#include "tools/numpl-cli/output_file.h"
+#include "tools/numpl-cli/puzzle_input.h"
+#include "tools/numpl-cli/puzzle_maker.h"
+#include "tools/numpl-cli/utf8_argument.h"
+
+namespace {
+
+const char* const kPerPageChoices[] = {"1", "2", "4", "6", nullptr};
+const int kPerPageValues[] = {1, 2, 4, 6};
+const char* const kPaperChoices[] = {"a4", "letter", nullptr};
+const char kDefaultTitle[] = "ZUXナンバープレイス";  // UTF-8, as the page is
+
+struct BookOptions {
+    long long perPage = 2;  // the index of "4"
+    long long paper = 0;
+    bool noSolutions = false;
+    const char* title = nullptr;  // the default title
+    const char* output = nullptr;
+    MakeSettings make;
+    std::vector<const char*> files;
+};
+
+// A puzzle for the book and where it came from, to name it in a message.
+struct BookSource {
+    std::string digits;
+    std::string where;
+};
+
+bool readBookOptions(int argc, char** argv, BookOptions& options)
+{
+    options.make.count = -1;  // not given
+    const std::vector<CliOption> table = {
+        choiceOption("--per-page", options.perPage, kPerPageChoices),
+        choiceOption("--paper", options.paper, kPaperChoices),
+        flagOption("--no-solutions", options.noSolutions),
+        textOption("--title", options.title, "a text"),
+        textOption("--output", options.output, "a file"),
+        numberOption("--level", options.make.level, 1, 10),
+        numberOption("--count", options.make.count, 1, INT_MAX),
+        numberOption("--seed", options.make.seed, 0, UINT_MAX),
+    };
+    if (!readOptions(argc, argv, 2, table, &options.files))
+        return false;
+    const bool making = options.make.level != 0 || options.make.count >= 0 || options.make.seed >= 0;
+    if (making && !options.files.empty()) {
+        std::fprintf(stderr, "numpl-cli: book takes puzzles from FILEs or makes them (--level, --count, "
+                             "--seed), not both\n");
+        return false;
+    }
+    if (making && options.make.count < 0)
+        options.make.count = 1;
+    if (!making && options.files.empty())
+        options.files.push_back("-");
+    return true;
+}
+
+// The puzzles of one file, or of standard input for "-"; false when any line is none.
+bool readBookFile(const char* file, std::vector<BookSource>& sources)
+{
+    std::ifstream stream;
+    const bool named = std::strcmp(file, "-") != 0;
+    const char* name = named ? file : "<stdin>";
+    if (named) {
+        stream.open(file, std::ios::binary);
+        if (!stream) {
+            std::fprintf(stderr, "numpl-cli: cannot open %s: %s\n", file, std::strerror(errno));
+            return false;
+        }
+    }
+    bool good = true;
+    PuzzleSink sink;
+    sink.takePuzzle = [&sources, name](const std::string& digits, long lineNumber) {
+        const std::string line = lineNumber == 0 ? std::string() : ":" + std::to_string(lineNumber);
+        sources.push_back(BookSource{digits, name + line});
+    };
+    sink.takeError = [&good](const std::string& message) {
+        std::fputs(message.c_str(), stderr);
+        good = false;
+    };
+    readPuzzles(named ? static_cast<std::istream&>(stream) : std::cin, name, named, true, sink);
+    return good;
+}
+
+// Each puzzle's Level and solution, as a game start finds them; false when a puzzle has
+// none or several (it would have no solution page), told for each.
+bool solvePuzzles(const std::vector<BookSource>& sources, std::vector<BookPuzzle>& puzzles)
+{
+    bool good = true;
+    OwnedGrid grid;
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+        for (int i = 0; i < 81; ++i)
+            grid.grid[i].setGiven(static_cast<std::int16_t>(sources[k].digits[i] - '0'));
+        const PuzzleStart start = startPuzzle(grid.grid);
+        if (start.count != 1) {
+            const std::string message = "numpl-cli: " + sources[k].where + ": puzzle No." + std::to_string(k + 1) +
+                                        " has " + (start.count == 0 ? "no solution" : "several solutions") +
+                                        "; a book takes only puzzles of one solution\n";
+            std::fputs(message.c_str(), stderr);
+            good = false;
+            continue;
+        }
+        BookPuzzle puzzle{sources[k].digits, std::string(81, '0'), start.level};
+        for (int i = 0; i < 81; ++i)
+            puzzle.solution[i] = static_cast<char>('0' + start.solution[i]);
+        puzzles.push_back(puzzle);
+    }
+    return good;
+}
+
+// The puzzles the options name: read from the files, or made as generate makes them.
+bool gatherPuzzles(const BookOptions& options, std::vector<BookSource>& sources)
+{
+    if (options.files.empty()) {
+        return makePuzzles(options.make, [&sources](const Grid& puzzle, const PuzzleRating&) {
+                   sources.push_back(BookSource{gridDigits(puzzle), "made"});
+                   return true;
+               }) == 0;
+    }
+    bool good = true;
+    for (const char* file : options.files)
+        good = readBookFile(file, sources) && good;
+    return good;
+}
+
+}  // namespace
+
+int bookCommand(int argc, char** argv)
+{
+    BookOptions options;
+    if (!readBookOptions(argc, argv, options))
+        return kExitUsage;
+    BookLayout layout;
+    layout.perPage = kPerPageValues[options.perPage];
+    layout.paper = options.paper == 0 ? Paper::kA4 : Paper::kLetter;
+    layout.solutions = !options.noSolutions;
+    layout.title = kDefaultTitle;
+    if (options.title != nullptr && !utf8Argument(options.title, layout.title)) {
+        std::fprintf(stderr, "numpl-cli: --title: the text is not readable\n");
+        return kExitUsage;
+    }
+    std::vector<BookSource> sources;
+    std::vector<BookPuzzle> puzzles;
+    // Every refusal is told, those of lines that are no puzzle and those of puzzles alike.
+    const bool read = gatherPuzzles(options, sources);
+    if (!solvePuzzles(sources, puzzles) || !read)
+        return kExitUsage;
+    if (puzzles.empty()) {
+        std::fprintf(stderr, "numpl-cli: book: no puzzles to print\n");
+        return kExitUsage;
+    }
+    return writeOutput(options.output, bookHtml(puzzles, layout)) ? 0 : kExitUsage;
+}

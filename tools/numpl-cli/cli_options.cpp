@@ -1,0 +1,175 @@
+#include "tools/numpl-cli/cli_options.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
+                      "       numpl-cli generate [--count N] [--reduce R] [--seed S] [--debug]\n"
+                      "                          [--level L] [--max-tries T] [--files DIR]\n"
+                      "       numpl-cli book [--per-page 1|2|4|6] [--paper a4|letter] [--no-solutions]\n"
+                      "                      [--title TEXT] [--output FILE] [FILE...]\n"
+                      "       numpl-cli book [options] --level L [--count N] [--seed S]\n"
+                      "       numpl-cli --help\n"
+                      "\n"
+                      "rate      reads puzzles from FILE or standard input, one a line: 81 characters,\n"
+                      "          '1' to '9' a digit, '0' or '.' an empty cell; blank lines and lines\n"
+                      "          starting with '#' are skipped, characters after the 81st are ignored.\n"
+                      "          Input without such a line is read as a puzzle file of the game, as\n"
+                      "          Load reads it (nine digit rows, memo rows, other lines skipped).\n"
+                      "          Prints for each: LEVEL SWEEP NUMS ANSCOUNT SOLUTION81\n"
+                      "generate  makes N puzzles (default 1) as the game's New command does, R being the\n"
+                      "          ReduceNumber setting (default 45); --debug lifts its limit of 44 as the\n"
+                      "          game's debug mode does; --seed S seeds the random sources with S instead\n"
+                      "          of the time. Prints for each: PUZZLE81 LEVEL ANSCOUNT\n"
+                      "          --level L (1 to 10) keeps only the puzzles of Level L and makes N of\n"
+                      "          them. When 100 puzzles in a row hold none of Level L or above, R goes up\n"
+                      "          by one, past 44 as in debug mode, up to 66; standard error then tells\n"
+                      "          the R of the puzzles kept. Levels 9 and 10 come from a search instead,\n"
+                      "          which changes the hardest puzzles it has dug (R plays no part): givens\n"
+                      "          moved while one solution stays, digits renamed, lines moved.\n"
+                      "          --max-tries T stops after T puzzles made and rated, kept or not (default:\n"
+                      "          no limit).\n"
+                      "          --files DIR also writes each puzzle as a puzzle file of the game into the\n"
+                      "          folder DIR, named as the Save dialog proposes for its Level with the first\n"
+                      "          number that no file there has: L05-01.csv, L05-02.csv, ... L05-99.csv,\n"
+                      "          L05-100.csv and on. No file is replaced. The file's path ends the line.\n"
+                      "book      writes a puzzle book to print from a browser: one HTML file (UTF-8, no\n"
+                      "          script, nothing fetched) of the puzzles of the FILEs (read as rate reads\n"
+                      "          them; of a puzzle file its givens), or of standard input, in that order;\n"
+                      "          or, with --level, --count or --seed, of the puzzles that generate prints\n"
+                      "          with the same options. Each page has the title (default\n"
+                      "          \"ZUX Number Place\" in Japanese) and --per-page puzzles (default 4), each\n"
+                      "          with its number and Level; then the solutions follow, 12 a page, unless\n"
+                      "          --no-solutions. --paper: a4 (default) or letter. --output FILE writes\n"
+                      "          the book there, replacing FILE only once the book is whole; without it\n"
+                      "          the book goes to standard output. A puzzle without exactly one solution\n"
+                      "          is refused.\n"
+                      "\n"
+                      "Exit status: 0 on success, 2 on bad usage or when any input line is no puzzle\n"
+                      "(book then writes nothing).\n"
+                      "generate also ends with 2 when --max-tries runs out, after printing the puzzles\n"
+                      "found, and when a file cannot be written.\n";
+
+CliOption flagOption(const char* name, bool& target)
+{
+    CliOption option;
+    option.name = name;
+    option.flag = &target;
+    return option;
+}
+
+CliOption numberOption(const char* name, long long& target, long long lo, long long hi)
+{
+    CliOption option;
+    option.name = name;
+    option.number = &target;
+    option.lo = lo;
+    option.hi = hi;
+    return option;
+}
+
+CliOption choiceOption(const char* name, long long& target, const char* const* choices)
+{
+    CliOption option;
+    option.name = name;
+    option.number = &target;
+    option.choices = choices;
+    option.needs = "a value";
+    return option;
+}
+
+CliOption textOption(const char* name, const char*& target, const char* needs)
+{
+    CliOption option;
+    option.name = name;
+    option.text = &target;
+    option.needs = needs;
+    return option;
+}
+
+bool parseNumber(const char* text, long long lo, long long hi, long long& value)
+{
+    if (*text == '\0')
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi)
+        return false;
+    value = v;
+    return true;
+}
+
+namespace {
+
+bool readChoice(const CliOption& option, const char* value)
+{
+    std::string allowed;
+    for (long long k = 0; option.choices[k] != nullptr; ++k) {
+        if (std::strcmp(value, option.choices[k]) == 0) {
+            *option.number = k;
+            return true;
+        }
+        allowed += (k == 0 ? "" : ", ") + std::string(option.choices[k]);
+    }
+    std::fprintf(stderr, "numpl-cli: %s: bad value '%s' (allowed %s)\n", option.name, value, allowed.c_str());
+    return false;
+}
+
+// The value of an option that takes one.
+bool readValue(const CliOption& option, const char* value)
+{
+    if (option.text != nullptr) {
+        *option.text = value;
+        return true;
+    }
+    if (option.choices != nullptr)
+        return readChoice(option, value);
+    if (!parseNumber(value, option.lo, option.hi, *option.number)) {
+        std::fprintf(stderr, "numpl-cli: %s: bad number '%s' (allowed %lld to %lld)\n", option.name, value,
+                     option.lo, option.hi);
+        return false;
+    }
+    return true;
+}
+
+const CliOption* findOption(const std::vector<CliOption>& table, const char* name)
+{
+    for (const CliOption& option : table)
+        if (std::strcmp(option.name, name) == 0)
+            return &option;
+    return nullptr;
+}
+
+}  // namespace
+
+bool readOptions(int argc, char** argv, int first, const std::vector<CliOption>& table,
+                 std::vector<const char*>* operands)
+{
+    for (int i = first; i < argc; ++i) {
+        const char* argument = argv[i];
+        const CliOption* option = findOption(table, argument);
+        if (option == nullptr && operands != nullptr && (argument[0] != '-' || argument[1] == '\0')) {
+            operands->push_back(argument);
+            continue;
+        }
+        if (option == nullptr) {
+            std::fprintf(stderr, "numpl-cli: unknown option %s\n%s", argument, kUsage);
+            return false;
+        }
+        if (option->flag != nullptr) {
+            *option->flag = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "numpl-cli: %s needs %s\n", argument, option->needs);
+            return false;
+        }
+        if (!readValue(*option, argv[++i]))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,126 @@
+#include "tools/numpl-cli/puzzle_maker.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+#include "generator/generator.h"
+#include "generator/level_search.h"
+#include "generator/random.h"
+#include "solver/puzzle_start.h"
+#include "tools/numpl-cli/cli_options.h"
+
+namespace {
+
+// --level: how many puzzles in a row may fall short of the Level before the digging goes
+// one deeper, and how deep it goes. A puzzle with one solution keeps at least 17 digits,
+// so past 64 (66 with the draw of -2) no count digs deeper.
+constexpr int kTriesBeforeDeeper = 100;
+constexpr std::int32_t kDeepestReduce = 66;
+
+// What a game start computes of a new puzzle, rated even when refused.
+PuzzleRating ratePuzzle(const Grid& puzzle)
+{
+    PuzzleStart start = startPuzzle(puzzle);
+    start.rate();
+    return PuzzleRating{start.level, start.count};
+}
+
+struct PuzzleMaker {
+    const MakeSettings& settings;
+    // In range once, so that digging deeper may pass 44 as in debug mode.
+    std::int32_t reduceNumber;
+    std::int32_t reduceTold;  // the ReduceNumber standard error last told of
+    int shortInARow = 0;
+    long long tries = 0;
+    // The Levels that digging seldom gives come from the search, one puzzle a try.
+    std::optional<LevelSearch> search;
+    OwnedGrid puzzle;
+
+    explicit PuzzleMaker(const MakeSettings& wanted)
+        : settings(wanted),
+          reduceNumber(reduceNumberInRange(static_cast<std::int32_t>(wanted.reduce), wanted.debug)),
+          reduceTold(reduceNumber)
+    {
+        if (settings.level >= kFirstSearchedLevel)
+            search.emplace(static_cast<Level>(settings.level));
+    }
+
+    // One try: true when the puzzle made is kept, its rating then in `rating`.
+    bool makeOne(PuzzleRating& rating);
+    bool keepDug(const PuzzleRating& rating, std::int32_t madeWith);
+    void tellTriesOut(long long found) const;
+};
+
+bool PuzzleMaker::makeOne(PuzzleRating& rating)
+{
+    ++tries;
+    const std::int32_t madeWith = reduceNumber;
+    if (search) {
+        std::int8_t searched[81];
+        if (!search->step(searched))
+            return false;
+        for (int i = 0; i < 81; ++i)
+            puzzle.grid[i].setGiven(searched[i]);
+    } else {
+        newPuzzle(reduceNumber, true, puzzle.grid);
+    }
+    rating = ratePuzzle(puzzle.grid);
+    // What the game's own start says is what counts.
+    if (search)
+        return rating.level == settings.level && rating.ansCount == 1;
+    return settings.level == 0 || keepDug(rating, madeWith);
+}
+
+// A dug puzzle of --level: digs deeper when too many fall short.
+bool PuzzleMaker::keepDug(const PuzzleRating& rating, std::int32_t madeWith)
+{
+    shortInARow = rating.level >= settings.level ? 0 : shortInARow + 1;
+    if (shortInARow == kTriesBeforeDeeper && reduceNumber < kDeepestReduce) {
+        ++reduceNumber;
+        shortInARow = 0;
+    }
+    if (rating.level != settings.level || rating.ansCount != 1)
+        return false;
+    if (madeWith != reduceTold) {
+        std::fprintf(stderr, "numpl-cli: digging deeper for Level %lld: ReduceNumber %d\n", settings.level,
+                     static_cast<int>(madeWith));
+        reduceTold = madeWith;
+    }
+    return true;
+}
+
+void PuzzleMaker::tellTriesOut(long long found) const
+{
+    std::fprintf(stderr, "numpl-cli: --max-tries %lld ran out: %lld of %lld puzzles", settings.maxTries, found,
+                 settings.count);
+    if (search)
+        std::fprintf(stderr, " of Level %lld found\n", settings.level);
+    else if (settings.level != 0)
+        std::fprintf(stderr, " of Level %lld found (ReduceNumber %d at the end)\n", settings.level,
+                     static_cast<int>(reduceNumber));
+    else
+        std::fputs(" made\n", stderr);
+}
+
+}  // namespace
+
+int makePuzzles(const MakeSettings& settings, const std::function<bool(const Grid&, const PuzzleRating&)>& take)
+{
+    if (settings.seed >= 0)
+        setRandomSeed(static_cast<unsigned>(settings.seed));
+    PuzzleMaker maker(settings);
+    PuzzleRating rating{0, 0};
+    for (long long found = 0; found < settings.count;) {
+        if (settings.maxTries != 0 && maker.tries == settings.maxTries) {
+            maker.tellTriesOut(found);
+            return kExitUsage;
+        }
+        if (!maker.makeOne(rating))
+            continue;
+        ++found;
+        if (!take(maker.puzzle.grid, rating))
+            return kExitUsage;
+    }
+    return 0;
+}
