@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const kNames[] = {"none", "rotate180", "rotate90", "mirror", "flip", "diagonal"};
-
 DigitSet bitOf(int digit)
 {
     return digit == 0 ? 0 : static_cast<DigitSet>(1 << (digit - 1));
@@ -17,17 +15,17 @@ DigitSet bitOf(int digit)
 
 }  // namespace
 
-const char kSymmetryNames[] = "none|rotate180|rotate90|mirror|flip|diagonal";
+const char* const kSymmetryNames[] = {"none", "rotate180", "rotate90", "mirror", "flip", "diagonal", nullptr};
 
 const char* symmetryName(Symmetry symmetry)
 {
-    return kNames[static_cast<int>(symmetry)];
+    return kSymmetryNames[static_cast<int>(symmetry)];
 }
 
 bool symmetryNamed(const char* name, Symmetry& symmetry)
 {
-    for (int k = 0; k < static_cast<int>(sizeof kNames / sizeof kNames[0]); ++k) {
-        if (std::strcmp(name, kNames[k]) == 0) {
+    for (int k = 0; kSymmetryNames[k] != nullptr; ++k) {
+        if (std::strcmp(name, kSymmetryNames[k]) == 0) {
             symmetry = static_cast<Symmetry>(k);
             return true;
         }
