@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/settings.h"
 #include "generator/generator.h"
 #include "resources/resource.h"
 #include "solver/puzzle_start.h"
@@ -104,18 +103,27 @@ bool Board::writeHint(std::int16_t row, std::int16_t col, std::int16_t set)
     return true;
 }
 
-const char* modeText(const GameState& game, std::int32_t mode)
+namespace {
+
+WindowHandle mainWindowOf(const GameState& game)
 {
-    static char text[32];
+    return game.board != nullptr ? game.board->mainWindow : nullptr;
+}
+
+}  // namespace
+
+std::string modeText(const GameState& game, std::int32_t mode)
+{
     if (mode != Game)
         return "[Edit]";
+    char text[32];
     std::snprintf(text, sizeof text, "[Game:レベル%d]", static_cast<int>(game.currentLevel));
     return text;
 }
 
 void setMode(GameState& game, std::int32_t mode)
 {
-    WindowHandle window = game.board != nullptr ? game.board->mainWindow : nullptr;
+    WindowHandle window = mainWindowOf(game);
     if (mode == Game) {
         setChecked(window, IDM_MODE, true);
         game.gameMode = Game;
@@ -123,8 +131,8 @@ void setMode(GameState& game, std::int32_t mode)
         setChecked(window, IDM_MODE, false);
         game.gameMode = Edit;
     }
-    hideEntryBox();
-    printStatus(0, "%s", modeText(game, game.gameMode));
+    hideEntryBox(window);
+    printStatus(window, 0, "%s", modeText(game, game.gameMode).c_str());
 }
 
 std::int32_t levelOfLastStart(GameState& game)
@@ -134,10 +142,10 @@ std::int32_t levelOfLastStart(GameState& game)
     // Save command's proposed file name (the Mode text and Solve read it in Game mode,
     // which only a later start reaches), so it is rated when that first needs it.
     if (game.lastStart != nullptr && !game.lastStart->rated) {
-        showWaitCursor(true);
+        showWaitCursor(mainWindowOf(game), true);
         game.lastStart->rate();
         game.currentLevel = game.lastStart->level;
-        showWaitCursor(false);
+        showWaitCursor(mainWindowOf(game), false);
     }
     return game.currentLevel;
 }
@@ -148,8 +156,8 @@ bool startGame(GameState& game, const Grid& grid)
     std::int32_t filled = countFilled(grid);
     if (filled < kMinimumGivens) {
         setMode(game, Edit);
-        printStatus(2, "初期数=%d", static_cast<int>(filled));
-        showMessage("初期値の数が足りないのでゲームが開始できません", kBoxNotice);
+        printStatus(mainWindowOf(game), 2, "初期数=%d", static_cast<int>(filled));
+        showMessage(mainWindowOf(game), "初期値の数が足りないのでゲームが開始できません", kBoxNotice);
         return false;
     }
 
@@ -161,9 +169,9 @@ bool startGame(GameState& game, const Grid& grid)
         game.currentLevel = game.lastStart->level;
         setMode(game, Game);
         game.lastStart->copySolution(game.board->answer);
-        printStatus(2, "Level%dの問題です", static_cast<int>(game.currentLevel));
+        printStatus(mainWindowOf(game), 2, "Level%dの問題です", static_cast<int>(game.currentLevel));
         if (game.debugMode) {
-            printStatus(2, "Level:%d-%d, Nums=%d", static_cast<int>(game.currentLevel),
+            printStatus(mainWindowOf(game), 2, "Level:%d-%d, Nums=%d", static_cast<int>(game.currentLevel),
                         static_cast<int>(game.lastStart->solvedSweep),
                         static_cast<int>(game.lastStart->nums));
         }
@@ -171,8 +179,8 @@ bool startGame(GameState& game, const Grid& grid)
     }
     setMode(game, Edit);
     if (game.debugMode)
-        printStatus(2, "ansCount=%d", static_cast<int>(count));
-    showMessage(count < 1 ? "解答不可能なのでゲームが開始できません"
+        printStatus(mainWindowOf(game), 2, "ansCount=%d", static_cast<int>(count));
+    showMessage(mainWindowOf(game), count < 1 ? "解答不可能なのでゲームが開始できません"
                           : "複数解があるのでゲームが開始できません",
                 kBoxNotice);
     return false;
@@ -180,8 +188,8 @@ bool startGame(GameState& game, const Grid& grid)
 
 void newGame(GameState& game)
 {
-    std::int32_t value = settingsFile != nullptr ? settingsFile->readInt("game", "ReduceNumber") : -1;
-    newPuzzle(value, game.debugMode != 0, game.board->puzzle);
+    std::int32_t value = game.settings.file.readInt("game", "ReduceNumber");
+    newPuzzle(game.random, value, game.debugMode != 0, game.board->puzzle);
     bool started = startGame(game, game.board->puzzle);
-    printStatus(1, started ? "New game" : "Failed");
+    printStatus(mainWindowOf(game), 1, started ? "New game" : "Failed");
 }

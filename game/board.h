@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/game_state.h"
 #include "game/game_view.h"
@@ -40,5 +41,5 @@ bool startGame(GameState& game, const Grid& grid);
 // currentLevel, after rating the grid of a refused start if that is still to be done.
 std::int32_t levelOfLastStart(GameState& game);
 void setMode(GameState& game, std::int32_t mode);
-// Text of status pane 0; for Game mode in one buffer that the next call overwrites.
-const char* modeText(const GameState& game, std::int32_t mode);
+// Text of status pane 0.
+std::string modeText(const GameState& game, std::int32_t mode);

@@ -1,7 +1,5 @@
 #include "game/cell_entry.h"
 
-#include "resources/resource.h"
-
 EntryOpening openEntry(const Board& board, GameMode mode, std::int16_t row, std::int16_t col, Zone pressed)
 {
     const Cell& cell = board.puzzle.at(row, col);
@@ -45,13 +43,13 @@ bool typeEntryKey(Board& board, GameMode mode, const EntryTarget& target, EntryK
     return false;
 }
 
-bool rightPress(Board& board, GameMode mode, std::int16_t row, std::int16_t col)
+bool rightPress(Board& board, GameMode mode, bool hintSwitch, std::int16_t row, std::int16_t col)
 {
     if (mode != Game)
         return board.clearCellAt(row, col);
     if (board.digitAt(row, col) != 0)
         return board.clearPlayerDigitAt(row, col);
-    if (!isChecked(IDM_HINT))
+    if (!hintSwitch)
         return false;
     const std::int16_t set = static_cast<std::int16_t>(board.candidatesAt(row, col));
     return set > 0 && board.writeHint(row, col, set);

@@ -39,4 +39,4 @@ bool typeEntryKey(Board& board, GameMode mode, const EntryTarget& target, EntryK
 // A right press on a cell: in Edit mode it empties a cell that holds a digit; in Game mode
 // it erases a digit of the player, or writes the candidates of an empty cell into its memo
 // while the Hint switch is on. True when the cell changed.
-bool rightPress(Board& board, GameMode mode, std::int16_t row, std::int16_t col);
+bool rightPress(Board& board, GameMode mode, bool hintSwitch, std::int16_t row, std::int16_t col);

@@ -8,22 +8,22 @@
 namespace {
 
 // The main window stays usable under a box, so it may have been closed meanwhile.
-bool confirmed(const GameState& game, const char* question)
+bool confirmed(const GameState& game, WindowHandle window, const char* question)
 {
-    return showMessage(question, kBoxConfirm) == kAnswerYes && game.board != nullptr;
+    return showMessage(window, question, kBoxConfirm) == kAnswerYes && game.board != nullptr;
 }
 
 void showAnswer(GameState& game, WindowHandle window)
 {
     if (game.currentLevel > 3 && !game.debugMode) {
-        showMessage("この機能はレベル3以下でのみ使用できます", kBoxNotice);
+        showMessage(window, "この機能はレベル3以下でのみ使用できます", kBoxNotice);
         return;
     }
     game.showingAnswer = 1;
-    hideEntryBox();
+    hideEntryBox(window);
     invalidateBoard(window);
     // The box's own message loop paints the answer while it is up.
-    showMessage("解答を確認してください", kBoxNotice);
+    showMessage(window, "解答を確認してください", kBoxNotice);
     game.showingAnswer = 0;
     invalidateBoard(window);
 }
@@ -36,7 +36,7 @@ void onCommand(GameState& game, WindowHandle window, int id)
         return;
     switch (id) {
     case IDM_NEW:
-        if (game.gameMode != Edit && !confirmed(game, "New Gameを開始しますか？"))
+        if (game.gameMode != Edit && !confirmed(game, window, "New Gameを開始しますか？"))
             return;
         newGame(game);
         invalidateBoard(window);
@@ -54,7 +54,7 @@ void onCommand(GameState& game, WindowHandle window, int id)
     case IDM_RESTART:
         if (!game.boardTouched)
             return;
-        if (!confirmed(game, "本当にやり直しますか？"))
+        if (!confirmed(game, window, "本当にやり直しますか？"))
             return;
         game.boardTouched = 0;
         game.board->restart();
@@ -65,14 +65,17 @@ void onCommand(GameState& game, WindowHandle window, int id)
             showAnswer(game, window);
         break;
     case IDM_CLEAR:
-        if (!confirmed(game, "本当にデータ消去しますか？"))
+        if (!confirmed(game, window, "本当にデータ消去しますか？"))
             return;
         game.board->clearAll();
         ++game.boardChanges;
         setMode(game, Edit);
         invalidateBoard(window);
         break;
-    case IDM_HINT: toggleCheck(window, IDM_HINT); break;
+    case IDM_HINT:
+        game.hintSwitch = !game.hintSwitch;
+        setChecked(window, IDM_HINT, game.hintSwitch);
+        break;
     case IDM_HELP: showHelp(window); break;
     case IDM_ABOUT: showAbout(window); break;
     default: break;

@@ -6,7 +6,6 @@
 
 #include "game/board.h"
 #include "game/puzzle_file.h"
-#include "game/settings.h"
 #include "game/shift_jis.h"
 
 namespace {
@@ -31,7 +30,7 @@ LoadResult loadPuzzleFile(GameState& game, const char* path)
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr)
         return LoadResult::CannotOpen;
-    static PuzzleFileData data;
+    PuzzleFileData data;
     const bool readOk = readPuzzleStream(file, data);
     std::fclose(file);
     if (!readOk)
@@ -86,7 +85,7 @@ void savePuzzleFile(GameState& game, WindowHandle owner, const Grid& grid)
     if (path == nullptr)
         return;
     if (!writeFileReplacing(path, puzzleFileText(grid))) {
-        showMessage("ファイルを保存できませんでした", kBoxNotice);
+        showMessage(owner, "ファイルを保存できませんでした", kBoxNotice);
     }
 }
 
@@ -96,9 +95,9 @@ void openPuzzleFile(GameState& game, WindowHandle window, const char* chosen)
     std::snprintf(path, sizeof path, "%s", chosen);
     const LoadResult result = loadPuzzleFile(game, path);
     switch (result) {
-    case LoadResult::CannotOpen: showMessage("ファイルを読み込めませんでした", kBoxNotice); return;
+    case LoadResult::CannotOpen: showMessage(window, "ファイルを読み込めませんでした", kBoxNotice); return;
     case LoadResult::BadFormat:
-        showMessage("データファイルの形式が正しくないので読み込めません", kBoxNotice);
+        showMessage(window, "データファイルの形式が正しくないので読み込めません", kBoxNotice);
         return;
     case LoadResult::Started:
     case LoadResult::Refused:
@@ -118,7 +117,7 @@ void openPuzzleFile(GameState& game, WindowHandle window, const char* chosen)
     const std::size_t nameLength = dot != nullptr ? static_cast<std::size_t>(dot - name) : std::strlen(name);
     char stem[kPathSize];
     std::snprintf(stem, sizeof stem, "%.*s", static_cast<int>(nameLength), name);
-    printStatus(1, "%s%s", stem, name + nameLength);
+    printStatus(window, 1, "%s%s", stem, name + nameLength);
     invalidateBoard(window);
 }
 
@@ -126,7 +125,7 @@ void onLoadCommand(GameState& game, WindowHandle window)
 {
     const char* chosen = chooseOpenFile(window);
     if (game.debugMode)
-        printStatus(2, "DataDir=%s", dataDir);
+        printStatus(window, 2, "DataDir=%s", game.settings.dataDir);
     if (chosen == nullptr)
         return;
     openPuzzleFile(game, window, chosen);

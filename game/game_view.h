@@ -15,22 +15,24 @@ constexpr int kAnswerOk = 1;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
+// Every service is given the main window (nullptr once it has closed: the service then
+// does nothing, or what it can without the window).
+
 // Formats like printf (no floating point) into one status-bar pane, 0 to 2; longer
 // results than 1023 characters are cut.
-std::intptr_t printStatus(std::int32_t pane, const char* format, ...);
+std::intptr_t printStatus(WindowHandle window, std::int32_t pane, const char* format, ...);
 
-// Menu check mark and toolbar button of a command.
+// Menu check mark and toolbar button of a command, as the game's switch stands: a press on
+// a check button flips the button before the command comes, and this sets it again.
 void setChecked(WindowHandle window, int id, bool on);
-bool toggleCheck(WindowHandle window, int id);
-bool isChecked(int id);
 
-// A box without owner window, captioned with the window title; returns the answer.
-int showMessage(const char* text, unsigned type);
+// A box without owner window, captioned with the window's title; returns the answer.
+int showMessage(WindowHandle window, const char* text, unsigned type);
 
-void hideEntryBox();
+void hideEntryBox(WindowHandle window);
 // The wait cursor while long work runs that the command itself does not announce; off
 // brings back the cursor that was there.
-void showWaitCursor(bool on);
+void showWaitCursor(WindowHandle window, bool on);
 // The whole client area, with erasing.
 void invalidateBoard(WindowHandle window);
 void requestClose(WindowHandle window);

@@ -16,13 +16,11 @@ bool endsLine(char c)
     return c == '\0' || c == '\n' || c == '/';
 }
 
-std::int16_t rowValues[9];
-char memoBuffers[9][kMemoMaxChars + 1];
-
 }  // namespace
 
-const std::int16_t* parsePuzzleRow(const char* line)
+DigitRow parsePuzzleRow(const char* line)
 {
+    DigitRow row = {};
     std::int32_t count = 0;
     for (const char* p = line; !endsLine(*p); ++p) {
         std::int16_t value;
@@ -41,57 +39,56 @@ const std::int16_t* parsePuzzleRow(const char* line)
             continue;
         }
         if (count == 9)
-            return nullptr;  // a tenth value: no digit row
-        rowValues[count++] = value;
+            return {};  // a tenth value: no digit row
+        row.values[count++] = value;
     }
-    return count == 9 ? rowValues : nullptr;
+    row.found = count == 9;
+    return row;
 }
 
-bool parseMemoRow(const char* line, const char* texts[9])
+MemoRow parseMemoRow(const char* line)
 {
+    MemoRow row = {};
     if (line[0] != '#')
-        return false;
-    for (int i = 0; i < 9; ++i) {
-        texts[i] = nullptr;
-        memoBuffers[i][0] = '\0';
-    }
+        return row;
+    row.found = true;
     int field = 0;
     const char* p = line;
     while (!endsLine(*p)) {
         const char c = *p++;
         if (c == ',') {
-            texts[field] = memoBuffers[field];
+            row.closed[field] = true;
             if (++field == 9)
-                return true;
+                return row;
         }
         // The run of digits from here, at most 9; anything else restarts the field.
         int length = 0;
         while (length < kMemoMaxChars && isDigitChar(*p))
-            memoBuffers[field][length++] = *p++;
-        memoBuffers[field][length] = '\0';
+            row.texts[field][length++] = *p++;
+        row.texts[field][length] = '\0';
     }
-    return true;
+    return row;
 }
 
 void PuzzleFileData::takeLine(const char* line)
 {
     if (digitRows < 9) {
-        const std::int16_t* values = parsePuzzleRow(line);
-        if (values == nullptr)
+        const DigitRow row = parsePuzzleRow(line);
+        if (!row.found)
             return;
-        std::memcpy(digits[digitRows], values, sizeof digits[digitRows]);
+        std::memcpy(digits[digitRows], row.values, sizeof digits[digitRows]);
         ++digitRows;
         return;
     }
     if (memoRows == 9)
         return;
-    const char* texts[9];
-    if (!parseMemoRow(line, texts))
+    const MemoRow row = parseMemoRow(line);
+    if (!row.found)
         return;
     for (int c = 0; c < 9; ++c) {
-        memoFound[memoRows][c] = texts[c] != nullptr;
-        if (texts[c] != nullptr)
-            std::strcpy(memo[memoRows][c], texts[c]);
+        memoFound[memoRows][c] = row.closed[c];
+        if (row.closed[c])
+            std::strcpy(memo[memoRows][c], row.texts[c]);
     }
     ++memoRows;
 }

@@ -25,13 +25,23 @@ struct PuzzleFileData {
     bool complete() const { return memoRows == 9; }
 };
 
-// The nine values of a digit row in one buffer that the next call overwrites, or nullptr
-// when the line is no digit row.
-const std::int16_t* parsePuzzleRow(const char* line);
-// True when the line is a memo row. texts[c] is the memo found for column c, or nullptr
-// when the field was not closed by a comma; the texts live in buffers that the next
-// call overwrites.
-bool parseMemoRow(const char* line, const char* texts[9]);
+// A line read as a digit row: its nine values when it is one.
+struct DigitRow {
+    bool found;  // false: the line is no digit row
+    std::int16_t values[9];
+};
+DigitRow parsePuzzleRow(const char* line);
+
+// A line read as a memo row: the memo of each field that a comma closed.
+struct MemoRow {
+    bool found;  // false: the line is no memo row
+    bool closed[9];
+    char texts[9][kMemoMaxChars + 1];
+
+    // The memo found for the column, or nullptr when its field was not closed.
+    const char* text(int col) const { return closed[col] ? texts[col] : nullptr; }
+};
+MemoRow parseMemoRow(const char* line);
 
 // Reads from the current position to the end of the stream, or to the ninth memo row.
 // False on a read error.

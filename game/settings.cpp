@@ -11,16 +11,6 @@
 
 namespace {
 
-constexpr std::int32_t kDefaultLeft = 50;
-constexpr std::int32_t kDefaultTop = 50;
-constexpr std::int32_t kDefaultWidth = 420;
-constexpr std::int32_t kDefaultHeight = 500;
-constexpr std::int32_t kDefaultNumberSize = 36;
-constexpr std::int32_t kDefaultMemoSize = 14;
-constexpr const char* kDefaultFontFace = "Arial Unicode MS";
-constexpr const char* kTitle = "ZUXナンバープレイス";
-constexpr const char* kDebugTitle = "ZUXナンバープレイス - Debug";
-
 // Appends at most what fits in a holder of `size` bytes, never half a double-byte character.
 void appendCut(char* holder, std::size_t size, const char* text)
 {
@@ -77,27 +67,17 @@ std::int32_t parseDecimal(const char* text)
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t readNumber(const char* key, std::int32_t fallback)
+std::int32_t readNumber(const SettingsFile& file, const char* key, std::int32_t fallback)
 {
-    std::int32_t value = settingsFile->readInt("system", key);
+    std::int32_t value = file.readInt("system", key);
     return value < 0 ? fallback : value;
 }
 
 }  // namespace
 
-SettingsFile* settingsFile = nullptr;
 const char debugPassPhrase[] = NUMPL_DEBUG_PASSWORD;
-
-char programDir[kPathSize + 1] = "";
-char dataDir[kPathSize] = "";
-char fontFace[kFontFaceSize] = "";
-const char* windowTitle = kTitle;
-std::int32_t win_left = kDefaultLeft;
-std::int32_t win_top = kDefaultTop;
-std::int32_t win_width = kDefaultWidth;
-std::int32_t win_height = kDefaultHeight;
-std::int32_t FontSize_Number = kDefaultNumberSize;
-std::int32_t FontSize_Memo = kDefaultMemoSize;
+const char kTitle[] = "ZUXナンバープレイス";
+const char kDebugTitle[] = "ZUXナンバープレイス - Debug";
 
 SettingsFile::SettingsFile(const char* folder)
 {
@@ -105,15 +85,19 @@ SettingsFile::SettingsFile(const char* folder)
     appendCut(path, sizeof path, "numpl.ini");
 }
 
-const char* SettingsFile::readText(const char* section, const char* key) const
+std::string SettingsFile::readText(const char* section, const char* key) const
 {
-    static char text[kSettingsTextSize];
+    if (path[0] == '\0')
+        return "";
+    char text[kSettingsTextSize];
     readProfileText(path, section, key, "", text, sizeof text);
     return text;
 }
 
 std::int32_t SettingsFile::readInt(const char* section, const char* key) const
 {
+    if (path[0] == '\0')
+        return -1;
     // As long as any text read: a zero-padded number is still a decimal number.
     char text[kSettingsTextSize];
     readProfileText(path, section, key, "-1", text, sizeof text);
@@ -127,27 +111,39 @@ bool SettingsFile::writeInt(const char* section, const char* key, std::int32_t v
     return writeProfileText(path, section, key, text);
 }
 
-bool readStartupSettings(const char* programPath)
+Settings readSettings(const char* programPath)
 {
-    folderOf(programPath, programDir, kPathSize + 1);
-    delete settingsFile;
-    settingsFile = new SettingsFile(programDir);
+    // Every key that is missing keeps the record's default.
+    Settings settings;
+    folderOf(programPath, settings.programDir, kPathSize + 1);
+    settings.file = SettingsFile(settings.programDir);
+    const SettingsFile& file = settings.file;
 
-    win_left = readNumber("win_left", kDefaultLeft);
-    win_top = readNumber("win_top", kDefaultTop);
-    win_width = readNumber("win_width", kDefaultWidth);
-    win_height = readNumber("win_height", kDefaultHeight);
-    FontSize_Number = readNumber("FontSize_Number", kDefaultNumberSize);
-    FontSize_Memo = readNumber("FontSize_Memo", kDefaultMemoSize);
+    settings.window.left = readNumber(file, "win_left", settings.window.left);
+    settings.window.top = readNumber(file, "win_top", settings.window.top);
+    settings.window.width = readNumber(file, "win_width", settings.window.width);
+    settings.window.height = readNumber(file, "win_height", settings.window.height);
+    settings.numberFontSize = readNumber(file, "FontSize_Number", settings.numberFontSize);
+    settings.memoFontSize = readNumber(file, "FontSize_Memo", settings.memoFontSize);
 
-    copyCut(fontFace, sizeof fontFace, settingsFile->readText("system", "FontFace"));
-    if (fontFace[0] == '\0')
-        copyCut(fontFace, sizeof fontFace, kDefaultFontFace);
+    // An empty face keeps the default.
+    const std::string face = file.readText("system", "FontFace");
+    char cut[kFontFaceSize] = "";
+    copyCut(cut, sizeof cut, face.c_str());
+    if (cut[0] != '\0')
+        std::memcpy(settings.fontFace, cut, sizeof cut);
 
-    const bool debugMode = std::strcmp(settingsFile->readText("debug", "password"), debugPassPhrase) == 0;
-    windowTitle = debugMode ? kDebugTitle : kTitle;
+    settings.debug = file.readText("debug", "password") == debugPassPhrase;
+    if (settings.debug)
+        settings.title = kDebugTitle;
 
-    copyCut(dataDir, sizeof dataDir, programDir);
-    appendCut(dataDir, sizeof dataDir, settingsFile->readText("system", "DataDir"));
-    return debugMode;
+    copyCut(settings.dataDir, sizeof settings.dataDir, settings.programDir);
+    appendCut(settings.dataDir, sizeof settings.dataDir, file.readText("system", "DataDir").c_str());
+    return settings;
+}
+
+void writeSettings(const Settings& settings)
+{
+    settings.file.writeInt("system", "win_left", settings.window.left);
+    settings.file.writeInt("system", "win_top", settings.window.top);
 }

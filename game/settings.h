@@ -1,12 +1,14 @@
-// numpl.ini beside the program: read once at start-up, ReduceNumber at every New game,
-// the window position written back at close.
+// numpl.ini beside the program: read once at start-up into a Settings record that the
+// program keeps, ReduceNumber again at every New game, the window position written back
+// at close.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 constexpr int kPathSize = 260;           // path holders, NUL included
 constexpr int kFontFaceSize = 128;       // 127 characters and the NUL
-constexpr int kSettingsTextSize = 1024;  // the shared buffer of readText
+constexpr int kSettingsTextSize = 1024;  // the longest value read, NUL included
 
 // The platform's initialization-file functions. A missing file, section or key gives the
 // default; the text is cut to fit the buffer. A write creates what is missing.
@@ -15,34 +17,46 @@ std::uint32_t readProfileText(const char* path, const char* section, const char*
 bool writeProfileText(const char* path, const char* section, const char* key, const char* value);
 
 struct SettingsFile {
-    char path[kPathSize];
+    char path[kPathSize] = "";  // none: every key reads as missing
 
+    SettingsFile() = default;
     explicit SettingsFile(const char* folder);
 
-    // The value, or the empty text when the key is missing, in one buffer that the next
-    // read overwrites.
-    const char* readText(const char* section, const char* key) const;
+    // The value, or the empty text when the key is missing.
+    std::string readText(const char* section, const char* key) const;
     // The value as a decimal number, or -1 when the key is missing.
     std::int32_t readInt(const char* section, const char* key) const;
     bool writeInt(const char* section, const char* key, std::int32_t value) const;
 };
 
-extern SettingsFile* settingsFile;
-
 // The value of [debug] password that switches debug mode on; a setting of the build.
 extern const char debugPassPhrase[];
+// The window's title, and the one it has in debug mode.
+extern const char kTitle[];
+extern const char kDebugTitle[];
 
-extern char programDir[kPathSize + 1];  // ends with the path separator
-extern char dataDir[kPathSize];         // the folder the file dialogs start in
-extern char fontFace[kFontFaceSize];
-extern const char* windowTitle;
-extern std::int32_t win_left;
-extern std::int32_t win_top;
-extern std::int32_t win_width;
-extern std::int32_t win_height;
-extern std::int32_t FontSize_Number;
-extern std::int32_t FontSize_Memo;
+// The window's place on the screen, and its size in the 96-DPI layout.
+struct WindowRect {
+    std::int32_t left = 50;    // win_left
+    std::int32_t top = 50;     // win_top
+    std::int32_t width = 420;  // win_width
+    std::int32_t height = 500; // win_height
+};
 
-// Everything but ReduceNumber, from the file beside the given executable path. True when
-// the file holds the debug pass phrase.
-bool readStartupSettings(const char* programPath);
+struct Settings {
+    SettingsFile file;
+    char programDir[kPathSize + 1] = "";  // ends with the path separator
+    char dataDir[kPathSize] = "";         // DataDir under it: where the file dialogs start
+    char fontFace[kFontFaceSize] = "Arial Unicode MS";  // FontFace
+    std::int32_t numberFontSize = 36;  // FontSize_Number, in the 96-DPI layout
+    std::int32_t memoFontSize = 14;    // FontSize_Memo
+    WindowRect window;
+    const char* title = kTitle;
+    bool debug = false;  // the file holds the debug pass phrase
+};
+
+// Everything but ReduceNumber, from the file beside the given executable path.
+Settings readSettings(const char* programPath);
+// What the program gives back at close: the window's position. Its size stays as the
+// file has it.
+void writeSettings(const Settings& settings);

@@ -1,6 +1,5 @@
 #include "generator/generator.h"
 
-#include "generator/random.h"
 #include "solver/fast_count.h"
 #include "solver/solver.h"
 
@@ -16,7 +15,7 @@ bool DigMark::markRemoved()
     return true;
 }
 
-Generator::Generator()
+Generator::Generator(RandomSource& source) : random(source)
 {
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c)
@@ -42,7 +41,7 @@ Generator::~Generator()
 
 void Generator::fillBox(std::int16_t origin)
 {
-    const std::int16_t* digits = shuffledRange(1, 9, 2000);
+    const std::int16_t* digits = shuffledRange(random, 1, 9, 2000);
     for (int i = 0; i < 9; ++i) {
         Cell& cell = cells.at(origin + boxOffsets[i].row, origin + boxOffsets[i].col);
         cell.clear();
@@ -59,7 +58,7 @@ bool Generator::pickOpenCell(std::int16_t& col, std::int16_t& row)
             open[n++] = static_cast<std::uint8_t>(i);
     if (n == 0)
         return false;
-    const int k = randomBelow(static_cast<std::int16_t>(n));
+    const int k = randomBelow(random, static_cast<std::int16_t>(n));
     col = static_cast<std::int16_t>(open[k] % 9);
     row = static_cast<std::int16_t>(open[k] / 9);
     return true;
@@ -93,11 +92,11 @@ void Generator::dig(std::int32_t count)
     }
 }
 
-void newPuzzle(std::int32_t reduceNumber, bool debugMode, const Grid& puzzle)
+void newPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, const Grid& puzzle)
 {
     // The complete grid draws its random numbers before the count of cells does.
-    Generator* generator = new Generator();
-    generator->dig(digCount(reduceNumber, debugMode));
+    Generator* generator = new Generator(random);
+    generator->dig(digCount(random, reduceNumber, debugMode));
     for (int i = 0; i < 81; ++i)
         puzzle[i].setGiven(generator->cells[i].digit());
     delete generator;
@@ -113,7 +112,7 @@ std::int32_t reduceNumberInRange(std::int32_t value, bool debugMode)
     return value;
 }
 
-std::int32_t digCount(std::int32_t valueRead, bool debugMode)
+std::int32_t digCount(RandomSource& random, std::int32_t valueRead, bool debugMode)
 {
-    return reduceNumberInRange(valueRead, debugMode) + randomBelow(5) - 2;
+    return reduceNumberInRange(valueRead, debugMode) + randomBelow(random, 5) - 2;
 }

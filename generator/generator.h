@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "generator/random.h"
 #include "model/cell.h"
 #include "model/grid.h"
 
@@ -32,8 +33,9 @@ class Generator {
   public:
     DigMark* marks[81];
     Grid cells;
+    RandomSource& random;  // the caller's, for the seed boxes and the cells dug
 
-    Generator();
+    explicit Generator(RandomSource& source);
     ~Generator();
     Generator(const Generator&) = delete;
     Generator& operator=(const Generator&) = delete;
@@ -46,10 +48,10 @@ class Generator {
 // A new puzzle, as the New command, numpl-cli and numpl-bench all make it: a Generator's
 // complete grid, then dug by the number of cells that digCount gives for the ReduceNumber
 // as read; its digits become the givens of `puzzle`.
-void newPuzzle(std::int32_t reduceNumber, bool debugMode, const Grid& puzzle);
+void newPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, const Grid& puzzle);
 
 // The ReduceNumber range rule of the New command: 0 or less gives 45, 1 to 44 stand,
 // 45 and more give 45 except in debug mode.
 std::int32_t reduceNumberInRange(std::int32_t value, bool debugMode);
 // The number of cells a new puzzle loses: the value in range, changed by -2 to +2.
-std::int32_t digCount(std::int32_t valueRead, bool debugMode);
+std::int32_t digCount(RandomSource& random, std::int32_t valueRead, bool debugMode);

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "generator/generator.h"
-#include "generator/random.h"
 #include "solver/fast_count.h"
 #include "solver/puzzle_start.h"
 
@@ -18,10 +17,10 @@ constexpr std::int32_t kRestartAfter = 5000;
 // Changed by whole orbits, a pool takes longer to settle.
 constexpr std::int32_t kRestartByOrbitsAfter = 10000;
 
-void shuffle(int* values, int n)
+void shuffle(RandomSource& random, int* values, int n)
 {
     for (int i = n - 1; i > 0; --i) {
-        const int j = randomBelow(static_cast<std::int16_t>(i + 1));
+        const int j = randomBelow(random, static_cast<std::int16_t>(i + 1));
         const int t = values[i];
         values[i] = values[j];
         values[j] = t;
@@ -29,13 +28,13 @@ void shuffle(int* values, int n)
 }
 
 // Rows (or columns) 0 to 8 in a random order that keeps each band (stack) together.
-void shuffledLines(int lines[9])
+void shuffledLines(RandomSource& random, int lines[9])
 {
     int bands[3] = {0, 1, 2};
-    shuffle(bands, 3);
+    shuffle(random, bands, 3);
     for (int b = 0; b < 3; ++b) {
         int within[3] = {0, 1, 2};
-        shuffle(within, 3);
+        shuffle(random, within, 3);
         for (int k = 0; k < 3; ++k)
             lines[b * 3 + k] = bands[b] * 3 + within[k];
     }
@@ -44,16 +43,16 @@ void shuffledLines(int lines[9])
 // Lines 0 to 8 in a random order that keeps each band together and in which line 8 - k
 // goes where line k goes, counted from the other side: the middle band stays, the outer
 // two may change places, and the middle line stays.
-void reversibleLines(int lines[9])
+void reversibleLines(RandomSource& random, int lines[9])
 {
-    const int outer = randomBelow(2) == 1 ? 2 : 0;
+    const int outer = randomBelow(random, 2) == 1 ? 2 : 0;
     int within[3] = {0, 1, 2};
-    shuffle(within, 3);
+    shuffle(random, within, 3);
     for (int k = 0; k < 3; ++k) {
         lines[k] = outer * 3 + within[k];
         lines[8 - k] = 8 - lines[k];
     }
-    const bool turned = randomBelow(2) == 1;
+    const bool turned = randomBelow(random, 2) == 1;
     lines[3] = turned ? 5 : 3;
     lines[4] = 4;
     lines[5] = turned ? 3 : 5;
@@ -84,15 +83,15 @@ std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81])
     return countUpTo(bits, 2, first);
 }
 
-void shuffledCopy(const std::int8_t digits[81], std::int8_t copy[81])
+void shuffledCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81])
 {
     int names[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    shuffle(names, 9);
+    shuffle(random, names, 9);
     int rows[9];
     int cols[9];
-    shuffledLines(rows);
-    shuffledLines(cols);
-    const bool mirrored = randomBelow(2) == 1;
+    shuffledLines(random, rows);
+    shuffledLines(random, cols);
+    const bool mirrored = randomBelow(random, 2) == 1;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             const int from = mirrored ? cols[c] * 9 + rows[r] : rows[r] * 9 + cols[c];
@@ -102,30 +101,30 @@ void shuffledCopy(const std::int8_t digits[81], std::int8_t copy[81])
     }
 }
 
-void symmetricCopy(const std::int8_t digits[81], std::int8_t copy[81], Symmetry symmetry)
+void symmetricCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81], Symmetry symmetry)
 {
     if (symmetry == Symmetry::None) {
-        shuffledCopy(digits, copy);
+        shuffledCopy(random, digits, copy);
         return;
     }
     int names[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    shuffle(names, 9);
+    shuffle(random, names, 9);
     const bool turn = symmetry == Symmetry::Rotate180 || symmetry == Symmetry::Rotate90;
     int rows[9];
     int cols[9];
     if (turn || symmetry == Symmetry::Flip)
-        reversibleLines(rows);
+        reversibleLines(random, rows);
     else
-        shuffledLines(rows);
+        shuffledLines(random, rows);
     if (symmetry == Symmetry::Rotate90 || symmetry == Symmetry::Diagonal)
         std::memcpy(cols, rows, sizeof cols);
     else if (turn || symmetry == Symmetry::Mirror)
-        reversibleLines(cols);
+        reversibleLines(random, cols);
     else
-        shuffledLines(cols);
+        shuffledLines(random, cols);
     // The diagonal mirror turns left to right into top to bottom, so only the turns and
     // the diagonal itself keep it.
-    const bool mirrored = (turn || symmetry == Symmetry::Diagonal) && randomBelow(2) == 1;
+    const bool mirrored = (turn || symmetry == Symmetry::Diagonal) && randomBelow(random, 2) == 1;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             const int from = mirrored ? cols[c] * 9 + rows[r] : rows[r] * 9 + cols[c];
@@ -135,8 +134,9 @@ void symmetricCopy(const std::int8_t digits[81], std::int8_t copy[81], Symmetry 
     }
 }
 
-LevelSearch::LevelSearch(Level level, Symmetry layout)
+LevelSearch::LevelSearch(Level level, RandomSource& source, Symmetry layout)
     : wanted(level),
+      random(source),
       symmetry(layout),
       orbits(layout),
       poolCount(0),
@@ -155,7 +155,7 @@ bool LevelSearch::step(std::int8_t puzzle[81])
         nextCandidate();
     }
     ++stepsSinceStart;
-    symmetricCopy(candidate.digits, puzzle, symmetry);
+    symmetricCopy(random, candidate.digits, puzzle, symmetry);
     const Level level = levelOf(puzzle);
     if (level == wanted) {
         restart();
@@ -184,8 +184,8 @@ void LevelSearch::nextCandidate()
     bool changed = false;
     if (poolCount == kPoolSize) {
         // The harder of two at random: the hardest are changed most, the others too.
-        const SearchPuzzle& a = pool[randomBelow(kPoolSize)];
-        const SearchPuzzle& b = pool[randomBelow(kPoolSize)];
+        const SearchPuzzle& a = pool[randomBelow(random, kPoolSize)];
+        const SearchPuzzle& b = pool[randomBelow(random, kPoolSize)];
         candidate = a.hardness >= b.hardness ? a : b;
         changed = byOrbits ? changeOrbits(candidate) : changeGivens(candidate);
     }
@@ -201,7 +201,7 @@ void LevelSearch::nextCandidate()
 void LevelSearch::makeFresh(SearchPuzzle& puzzle)
 {
     // Dug as far as it goes: every given left is needed.
-    Generator* generator = new Generator();
+    Generator* generator = new Generator(random);
     for (int i = 0; i < 81; ++i)
         puzzle.solution[i] = static_cast<std::int8_t>(generator->cells[i].digit());
     generator->dig(81);
@@ -225,8 +225,8 @@ bool LevelSearch::changeGivens(SearchPuzzle& puzzle)
         }
         if (g == 0 || e == 0)
             return false;
-        const int out = givens[randomBelow(static_cast<std::int16_t>(g))];
-        const int in = empty[randomBelow(static_cast<std::int16_t>(e))];
+        const int out = givens[randomBelow(random, static_cast<std::int16_t>(g))];
+        const int in = empty[randomBelow(random, static_cast<std::int16_t>(e))];
         puzzle.digits[out] = 0;
         puzzle.digits[in] = puzzle.solution[in];
         if (solutionsOf(puzzle.digits, nullptr) == 1)
@@ -240,12 +240,12 @@ bool LevelSearch::changeGivens(SearchPuzzle& puzzle)
 void LevelSearch::makeFreshByOrbits(SearchPuzzle& puzzle)
 {
     {
-        Generator generator;
+        Generator generator(random);
         for (int i = 0; i < 81; ++i)
             puzzle.solution[i] = static_cast<std::int8_t>(generator.cells[i].digit());
     }
     std::memcpy(puzzle.digits, puzzle.solution, sizeof puzzle.digits);
-    digOrbits(puzzle.digits, 81, orbits);
+    digOrbits(random, puzzle.digits, 81, orbits);
 }
 
 bool LevelSearch::changeOrbits(SearchPuzzle& puzzle)
@@ -263,8 +263,8 @@ bool LevelSearch::changeOrbits(SearchPuzzle& puzzle)
         }
         if (g == 0 || e == 0)
             return false;
-        const int out = givens[randomBelow(static_cast<std::int16_t>(g))];
-        const int in = empty[randomBelow(static_cast<std::int16_t>(e))];
+        const int out = givens[randomBelow(random, static_cast<std::int16_t>(g))];
+        const int in = empty[randomBelow(random, static_cast<std::int16_t>(e))];
         for (int k = 0; k < orbits.size[out]; ++k)
             puzzle.digits[orbits.cells[out][k]] = 0;
         for (int k = 0; k < orbits.size[in]; ++k)

@@ -5,12 +5,13 @@
 // copies of it with the digits renamed and the rows, columns, bands and stacks moved: they
 // have the same solutions, but the rating tries digits in ascending order and stops at the
 // first solution, so their Levels spread around what the puzzle's shape allows, and one of
-// them is often of the Level wanted. Every random number comes from randomBelow, so a
-// seeded run repeats.
+// them is often of the Level wanted. Every random number comes from the caller's random
+// source, so a seeded run repeats.
 #pragma once
 
 #include <cstdint>
 
+#include "generator/random.h"
 #include "generator/symmetry.h"
 #include "solver/work_state.h"
 
@@ -29,6 +30,7 @@ struct LevelSearch {
     static constexpr int kExtraCopies = 64;
 
     Level wanted;
+    RandomSource& random;  // the caller's
     // With a symmetry, every puzzle made keeps its givens in that layout: dug, changed and
     // copied by moves that keep it.
     Symmetry symmetry;
@@ -40,7 +42,7 @@ struct LevelSearch {
     bool extended;  // more copies of the candidate are rated than kCopiesRated
     std::int32_t stepsSinceStart;
 
-    explicit LevelSearch(Level level, Symmetry layout = Symmetry::None);
+    LevelSearch(Level level, RandomSource& source, Symmetry layout = Symmetry::None);
 
     // Makes one puzzle and rates it as a game start does. True when its Level is the one
     // wanted; its digits are then in `puzzle` and the search begins anew, so that the
@@ -71,9 +73,9 @@ std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81]);
 // A copy of the digits with the same solutions: the digits renamed, the bands and stacks,
 // the rows of each band and the columns of each stack in a random order, perhaps mirrored
 // on the main diagonal.
-void shuffledCopy(const std::int8_t digits[81], std::int8_t copy[81]);
+void shuffledCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81]);
 // shuffledCopy by the moves that keep the symmetry of the givens: the digits renamed, and
 // the lines moved and mirrored only in ways that map the symmetry's orbits onto orbits
 // (for the turns and the mirrors, line 8 - k goes where line k goes, counted from the other
 // side; for the diagonal and the quarter turn, the columns move as the rows do).
-void symmetricCopy(const std::int8_t digits[81], std::int8_t copy[81], Symmetry symmetry);
+void symmetricCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81], Symmetry symmetry);

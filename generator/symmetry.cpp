@@ -69,7 +69,7 @@ Orbits::Orbits(Symmetry symmetry) : count(0)
     }
 }
 
-void digOrbits(std::int8_t digits[81], std::int32_t count, const Orbits& orbits)
+void digOrbits(RandomSource& random, std::int8_t digits[81], std::int32_t count, const Orbits& orbits)
 {
     DigitSet bits[81];
     for (int i = 0; i < 81; ++i)
@@ -86,7 +86,7 @@ void digOrbits(std::int8_t digits[81], std::int32_t count, const Orbits& orbits)
                 open[n++] = static_cast<std::uint8_t>(o);
         if (n == 0)
             break;
-        const int o = open[randomBelow(static_cast<std::int16_t>(n))];
+        const int o = open[randomBelow(random, static_cast<std::int16_t>(n))];
         for (int k = 0; k < orbits.size[o]; ++k)
             bits[orbits.cells[o][k]] = 0;
         if (countUpTo(bits, 2, nullptr) == 1) {
@@ -102,20 +102,21 @@ void digOrbits(std::int8_t digits[81], std::int32_t count, const Orbits& orbits)
     }
 }
 
-void newSymmetricPuzzle(std::int32_t reduceNumber, bool debugMode, Symmetry symmetry, const Grid& puzzle)
+void newSymmetricPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Symmetry symmetry,
+                        const Grid& puzzle)
 {
     if (symmetry == Symmetry::None) {
-        newPuzzle(reduceNumber, debugMode, puzzle);
+        newPuzzle(random, reduceNumber, debugMode, puzzle);
         return;
     }
     // The complete grid draws its random numbers before the count of cells does.
     std::int8_t digits[81];
     {
-        Generator generator;
+        Generator generator(random);
         for (int i = 0; i < 81; ++i)
             digits[i] = static_cast<std::int8_t>(generator.cells[i].digit());
     }
-    digOrbits(digits, digCount(reduceNumber, debugMode), Orbits(symmetry));
+    digOrbits(random, digits, digCount(random, reduceNumber, debugMode), Orbits(symmetry));
     for (int i = 0; i < 81; ++i)
         puzzle[i].setGiven(digits[i]);
 }

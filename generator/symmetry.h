@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "generator/random.h"
 #include "model/grid.h"
 
 enum class Symmetry : std::int8_t {
@@ -41,8 +42,9 @@ struct Orbits {
 // tried, each only when the puzzle keeps exactly one solution, until `count` cells or
 // more are empty or no orbit is left to try. An orbit that must stay stays: emptying more
 // only adds solutions.
-void digOrbits(std::int8_t digits[81], std::int32_t count, const Orbits& orbits);
+void digOrbits(RandomSource& random, std::int8_t digits[81], std::int32_t count, const Orbits& orbits);
 
 // newPuzzle with the givens laid out in the symmetry: the same complete grid and number of
 // cells from the same random numbers, dug by orbits. Without a symmetry it is newPuzzle.
-void newSymmetricPuzzle(std::int32_t reduceNumber, bool debugMode, Symmetry symmetry, const Grid& puzzle);
+void newSymmetricPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Symmetry symmetry,
+                        const Grid& puzzle);

@@ -4,7 +4,7 @@
 # solutions to print (numpl-cli book); then checks every file with the book tests (one
 # solution by a brute-force count, the Level of its name, the writer's bytes, the page).
 # Where the puzzle files are there already, only book.html is written anew.
-# The seeds give these puzzles with the C library of Linux; rand() of another gives others.
+# The seeds give these puzzles on every platform: numpl-cli.exe makes the same files.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -75,6 +75,44 @@ if ! cmp -s build/win32/hostile.out tests/data/hostile.expected; then
     exit 1
 fi
 echo "same output on the $(wc -l <tests/data/hostile.expected) hostile puzzles"
+# canon, rate on several inputs and CSV: standard output and standard error byte for byte
+# but the line ends.
+for args in "canon tests/data/canon_sample.txt" "canon --unique tests/data/canon_sample.txt" \
+    "rate --csv tests/data/cli_sample.txt puzzles/L10-01.csv puzzles/L01-01.csv"; do
+    # shellcheck disable=SC2086
+    build/native/numpl-cli $args >build/win32/native.out 2>build/win32/native.err || true
+    # shellcheck disable=SC2086
+    wine build/win32/numpl-cli.exe $args >build/win32/wine.out 2>build/win32/wine.err || true
+    for stream in out err; do
+        if ! tr -d '\r' <build/win32/wine.$stream | cmp -s - build/win32/native.$stream; then
+            echo "test: numpl-cli.exe $args under Wine differs from the native tool (std$stream):" >&2
+            tr -d '\r' <build/win32/wine.$stream | diff - build/win32/native.$stream >&2 || true
+            exit 1
+        fi
+    done
+    [ -s build/win32/native.out ] || { echo "test: numpl-cli $args printed nothing" >&2; exit 1; }
+done
+echo "same output of canon, canon --unique and rate --csv on several files"
+# Into a console (script(1) gives Wine a terminal) texts go through WriteConsoleW: a
+# Japanese path reads right there, and the progress line shows; into a pipe the bytes are
+# Shift-JIS as before and standard error says nothing.
+console_dir=build/win32/console-test
+rm -rf "$console_dir"
+mkdir -p "$console_dir/問題集"
+(cd "$console_dir" && script -qec "wine ../numpl-cli.exe generate --count 1 --seed 3 --files 問題集" /dev/null >console.out)
+if ! grep -qF '問題集\L01-01.csv' "$console_dir/console.out" || ! grep -qF 'of 1 puzzles' "$console_dir/console.out"; then
+    echo "test: numpl-cli.exe in a console: no Japanese path or no progress line:" >&2
+    cat -v "$console_dir/console.out" >&2
+    exit 1
+fi
+(cd "$console_dir" && wine ../numpl-cli.exe generate --count 1 --seed 3 --files 問題集 >pipe.out 2>pipe.err)
+printf ' \226\342\221\350\217W\\L01-02.csv\r\n' >"$console_dir/pipe.tail"
+if ! tail -c "$(wc -c <"$console_dir/pipe.tail")" "$console_dir/pipe.out" | cmp -s - "$console_dir/pipe.tail" || [ -s "$console_dir/pipe.err" ]; then
+    echo "test: numpl-cli.exe into a pipe: not the Shift-JIS path, or something on standard error" >&2
+    od -c "$console_dir/pipe.out" >&2
+    exit 1
+fi
+echo "a Japanese path reads right in a console, Shift-JIS into a pipe"
 # The book: the same bytes from the same files, through --output and on standard output.
 build/native/numpl-cli generate --count 30 --seed 1 | cut -c1-81 >build/win32/book-lines.txt
 build/native/numpl-cli book --per-page 6 --paper letter --title "テスト問題集 <1>" --output build/win32/book.native.html \
@@ -87,6 +125,37 @@ if ! cmp build/win32/book.native.html build/win32/book.wine.html || ! cmp build/
     exit 1
 fi
 echo "the same books of $(wc -l <build/win32/book-lines.txt) lines and of the shipped puzzles"
+# A seed makes the same puzzles on both: the random source is the engine's own generator.
+for args in "--seed 1" "--seed 2024" "--seed 4294967295" "--level 5 --seed 5" "--level 9 --seed 9"; do
+    # shellcheck disable=SC2086
+    native_out=$(build/native/numpl-cli generate --count 50 $args 2>/dev/null || true)
+    # shellcheck disable=SC2086
+    wine_out=$(wine build/win32/numpl-cli.exe generate --count 50 $args 2>/dev/null | tr -d '\r' || true)
+    if [ "$native_out" != "$wine_out" ] || [ "$(echo "$native_out" | wc -l)" -ne 50 ]; then
+        echo "test: numpl-cli.exe generate --count 50 $args under Wine differs from the native tool" >&2
+        echo "native:" >&2; echo "$native_out" >&2
+        echo "wine:" >&2; echo "$wine_out" >&2
+        exit 1
+    fi
+    echo "same 50 puzzles for generate $args"
+done
+# The book of puzzles/ made again by numpl-cli.exe, with make-puzzle-book.sh's seeds (Level L
+# from seed L), byte for byte.
+rm -rf build/win32/book
+mkdir -p build/win32/book
+for level in 1 2 3 4 5 6 7 8 9 10; do
+    wine build/win32/numpl-cli.exe generate --level "$level" --count 5 --seed "$level" \
+        --files build/win32/book >/dev/null 2>&1 ||
+        { echo "test: numpl-cli.exe could not make the book's Level $level" >&2; exit 1; }
+done
+for file in puzzles/L*.csv build/win32/book/*; do
+    name=$(basename "$file")
+    if ! cmp -s "puzzles/$name" "build/win32/book/$name"; then
+        echo "test: numpl-cli.exe under Wine makes the book's $name otherwise" >&2
+        exit 1
+    fi
+done
+echo "numpl-cli.exe makes the $(ls build/win32/book | wc -l) puzzles of the book byte for byte"
 wineserver -w
 
 step "the puzzle book printed by a real browser (Chromium's headless shell), read back from the PDF"
@@ -108,14 +177,20 @@ NUMPL_WINE_LOCALE=en_US.UTF-8 NUMPL_WINE_DIR="$root/build/wine-en" NUMPL_E2E_COD
     NUMPL_E2E_MANIFEST_CODE_PAGE=0 NUMPL_EXE="$root/build/win32-nocp/numpl.exe" \
     scripts/e2e.sh build/win32 test_code_page
 
+# The DPI scenario in a Wine prefix of its own set to that DPI, on a screen that holds the window.
+dpi_scenario() {
+    (
+        . scripts/wine-env.sh
+        numpl_wine_env "$root/build/$2"
+        numpl_set_dpi "$1"
+    )
+    NUMPL_WINE_DIR="$root/build/$2" NUMPL_E2E_DPI="$1" NUMPL_E2E_SCREEN="$3" \
+        scripts/e2e.sh build/win32 test_dpi
+}
+step "the window at 120 DPI"
+dpi_scenario 120 wine-dpi120 1280x960x24
 step "the window at 144 DPI"
-(
-    . scripts/wine-env.sh
-    numpl_wine_env "$root/build/wine-dpi"
-    numpl_set_dpi 144
-)
-NUMPL_WINE_DIR="$root/build/wine-dpi" NUMPL_E2E_DPI=144 NUMPL_E2E_SCREEN=1536x1152x24 \
-    scripts/e2e.sh build/win32 test_dpi
+dpi_scenario 144 wine-dpi 1536x1152x24
 
 step "packages for Windows users: installer, uninstaller and zip under Wine"
 scripts/test-packages.sh build/win32

@@ -1,71 +1,80 @@
 #include "ui/board_geometry.h"
 
-#include "ui/dpi.h"
+#include <algorithm>
 
-std::int32_t boardTop = 10;
+namespace {
 
-std::int32_t boardLeft()
+LineInk inkOf(std::int32_t position, std::int32_t width)
 {
-    return scaled(kBoardLeft);
+    const std::int32_t first = position - width / 2;
+    return {first, first + width - 1};
 }
 
-std::int32_t cellSize()
+}  // namespace
+
+std::int32_t BoardGeometry::lineWidth(int i) const
 {
-    return scaled(kCellSize);
+    return scaled(i % 3 == 0 ? kThickLineWidth : kThinLineWidth);
 }
 
-std::int32_t boardSize()
+LineInk BoardGeometry::columnLineInk(int i) const
 {
-    return 9 * cellSize();
+    return inkOf(left() + cellSize() * i, lineWidth(i));
 }
 
-std::int32_t memoZoneHeight()
+LineInk BoardGeometry::rowLineInk(int i) const
 {
-    return scaled(kMemoZoneHeight);
+    return inkOf(top + cellSize() * i, lineWidth(i));
 }
 
-CellHit hitTest(std::int32_t x, std::int32_t y)
+CellHit BoardGeometry::hitTest(std::int32_t x, std::int32_t y) const
 {
     CellHit result{false, 0, 0, false};
-    const std::int32_t left = boardLeft();
     const std::int32_t cell = cellSize();
-    if (x <= left || x >= left + boardSize())
+    if (x <= left() || x >= left() + size())
         return result;
-    if (y <= boardTop || y >= boardTop + boardSize())
+    if (y <= top || y >= top + size())
         return result;
     result.hit = true;
-    result.col = static_cast<std::int16_t>((x - left) / cell);
-    result.row = static_cast<std::int16_t>((y - boardTop) / cell);
-    result.memoZone = (y - boardTop - cell * result.row) < memoZoneHeight();
+    result.col = static_cast<std::int16_t>((x - left()) / cell);
+    result.row = static_cast<std::int16_t>((y - top) / cell);
+    result.memoZone = (y - top - cell * result.row) < memoZoneHeight();
     return result;
 }
 
-const CellRect* cellRect(std::int32_t x, std::int32_t y)
+std::optional<CellRect> BoardGeometry::cellRectUnder(std::int32_t x, std::int32_t y) const
 {
-    static CellRect rect;
-    CellHit hit = hitTest(x, y);
+    const CellHit hit = hitTest(x, y);
     if (!hit.hit)
-        return nullptr;
-    rect = cellRectAt(hit.row, hit.col);
-    return &rect;
+        return std::nullopt;
+    return cellRectAt(hit.row, hit.col);
 }
 
-CellRect cellRectAt(std::int32_t row, std::int32_t col)
+CellRect BoardGeometry::cellRectAt(std::int32_t row, std::int32_t col) const
 {
     const std::int32_t cell = cellSize();
-    const std::int32_t left = boardLeft() + cell * col;
-    const std::int32_t top = boardTop + cell * row;
-    return {left, top, left + cell, top + cell};
+    const std::int32_t cellLeft = left() + cell * col;
+    const std::int32_t cellTop = top + cell * row;
+    return {cellLeft, cellTop, cellLeft + cell, cellTop + cell};
 }
 
-CellRect digitTextRect(std::int32_t row, std::int32_t col)
+CellRect BoardGeometry::clearOfLines(CellRect text, std::int32_t row, std::int32_t col) const
 {
-    const CellRect cell = cellRectAt(row, col);
-    return {cell.left + scaled(10), cell.top + scaled(3), cell.right, cell.bottom - scaled(1)};
+    text.left = std::max(text.left, columnLineInk(col).last + 1);
+    text.top = std::max(text.top, rowLineInk(row).last + 1);
+    text.right = std::min(text.right, columnLineInk(col + 1).first);
+    text.bottom = std::min(text.bottom, rowLineInk(row + 1).first);
+    return text;
 }
 
-CellRect memoTextRect(std::int32_t row, std::int32_t col)
+CellRect BoardGeometry::digitTextRect(std::int32_t row, std::int32_t col) const
 {
     const CellRect cell = cellRectAt(row, col);
-    return {cell.left + scaled(6), cell.top + scaled(3), cell.right, cell.bottom};
+    return clearOfLines({cell.left + scaled(10), cell.top + scaled(3), cell.right, cell.bottom - scaled(1)}, row, col);
+}
+
+CellRect BoardGeometry::memoTextRect(std::int32_t row, std::int32_t col) const
+{
+    const CellRect cell = cellRectAt(row, col);
+    return clearOfLines({cell.left + scaled(6), cell.top + scaled(3), cell.right, cell.bottom}, row, col);
 }

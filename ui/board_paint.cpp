@@ -1,45 +1,38 @@
-// Painting the board into the main window's client area, and the solved check.
-#include <windows.h>
+#include "ui/board_paint.h"
 
 #include "game/board.h"
 #include "game/game_view.h"
-#include "game/settings.h"
-#include "ui/board_geometry.h"
-#include "ui/dpi.h"
-#include "ui/main_window.h"
 #include "ui/screen_text.h"
 
 namespace {
 
-PAINTSTRUCT paintStruct;
-
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-void drawGrid(HDC dc)
+void drawGrid(HDC dc, const BoardGeometry& board)
 {
-    HPEN thin = CreatePen(PS_SOLID, scaled(1), kBlack);
-    HPEN thick = CreatePen(PS_SOLID, scaled(3), kBlack);
+    HPEN thin = CreatePen(PS_SOLID, board.lineWidth(1), kBlack);
+    HPEN thick = CreatePen(PS_SOLID, board.lineWidth(0), kBlack);
     HGDIOBJ previous = SelectObject(dc, thin);
-    const std::int32_t left = boardLeft();
-    const std::int32_t cell = cellSize();
-    const std::int32_t size = boardSize();
+    const std::int32_t left = board.left();
+    const std::int32_t cell = board.cellSize();
+    const std::int32_t size = board.size();
     for (int i = 0; i <= 9; ++i) {
         SelectObject(dc, i % 3 == 0 ? thick : thin);
-        MoveToEx(dc, left, boardTop + cell * i, nullptr);
-        LineTo(dc, left + size, boardTop + cell * i);
-        MoveToEx(dc, left + cell * i, boardTop, nullptr);
-        LineTo(dc, left + cell * i, boardTop + size);
+        MoveToEx(dc, left, board.top + cell * i, nullptr);
+        LineTo(dc, left + size, board.top + cell * i);
+        MoveToEx(dc, left + cell * i, board.top, nullptr);
+        LineTo(dc, left + cell * i, board.top + size);
     }
     SelectObject(dc, previous);
     DeleteObject(thin);
     DeleteObject(thick);
 }
 
-void drawText(HDC dc, const char* text, std::int32_t size, std::uint32_t colour, bool bold,
-              const CellRect& where)
+void drawText(HDC dc, const BoardGeometry& board, const char* face, const char* text, std::int32_t size,
+              std::uint32_t colour, bool bold, const CellRect& where)
 {
-    HFONT font = makeFont(fontFace, size, bold);
+    HFONT font = makeFont(board, face, size, bold);
     HGDIOBJ previous = SelectObject(dc, font);
     SetTextColor(dc, colour);
     RECT rect = {where.left, where.top, where.right, where.bottom};
@@ -48,7 +41,7 @@ void drawText(HDC dc, const char* text, std::int32_t size, std::uint32_t colour,
     DeleteObject(font);
 }
 
-void drawCells(HDC dc, const Grid& grid)
+void drawCells(HDC dc, const BoardGeometry& board, const Settings& settings, const Grid& grid)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
@@ -57,41 +50,35 @@ void drawCells(HDC dc, const Grid& grid)
             if (d != 0) {
                 char text[8];
                 wsprintfA(text, "%1d", static_cast<int>(d));
-                drawText(dc, text, FontSize_Number, cell.isGiven() ? kBlue : kBlack, true,
-                         digitTextRect(r, c));
+                drawText(dc, board, settings.fontFace, text, settings.numberFontSize,
+                         cell.isGiven() ? kBlue : kBlack, true, board.digitTextRect(r, c));
             } else if (cell.memo()[0] != '\0') {
-                drawText(dc, cell.memo(), FontSize_Memo, kBlack, false, memoTextRect(r, c));
+                drawText(dc, board, settings.fontFace, cell.memo(), settings.memoFontSize, kBlack, false,
+                         board.memoTextRect(r, c));
             }
         }
     }
 }
 
-void paintBoard(HWND window, const Board& board, bool showAnswer)
-{
-    HDC paintDc = BeginPaint(window, &paintStruct);
-    drawGrid(paintDc);
-    drawCells(paintDc, showAnswer ? board.answer : board.puzzle);
-    EndPaint(window, &paintStruct);
-}
-
 }  // namespace
 
-HFONT makeFont(const char* face, std::int32_t height, bool bold)
+HFONT makeFont(const BoardGeometry& board, const char* face, std::int32_t height, bool bold)
 {
-    return createScreenFont(face, scaled(height), bold ? FW_BOLD : FW_NORMAL);
+    return createScreenFont(face, board.scaled(height), bold ? FW_BOLD : FW_NORMAL);
 }
 
-void onPaint(HWND window, GameState& game)
+void onPaint(WindowState& state)
 {
-    if (game.board == nullptr) {
-        // After the close: only validate, so that no paint message stays pending.
-        PAINTSTRUCT ps;
-        BeginPaint(window, &ps);
-        EndPaint(window, &ps);
-        return;
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(state.window, &paint);
+    const GameState& game = state.game;
+    // After the close only validates, so that no paint message stays pending.
+    if (game.board != nullptr) {
+        drawGrid(dc, state.board);
+        drawCells(dc, state.board, game.settings, game.showingAnswer == 1 ? game.board->answer : game.board->puzzle);
     }
-    paintBoard(window, *game.board, game.showingAnswer == 1);
+    EndPaint(state.window, &paint);
     // Nothing records the box: every paint of a solved grid congratulates again.
     if (game.board != nullptr && isSolved(game.board->puzzle))
-        showMessage("おめでとう、正解です", kBoxCongratulation);
+        showMessage(state.window, "おめでとう、正解です", kBoxCongratulation);
 }

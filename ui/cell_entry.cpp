@@ -1,33 +1,15 @@
-// The entry box over a cell, its keys, and the right press that erases or hints.
-#include <windows.h>
+#include "ui/cell_entry.h"
 
 #include <cstring>
 
 #include "game/board.h"
-#include "game/cell_entry.h"
 #include "game/game_view.h"
-#include "game/settings.h"
-#include "ui/board_geometry.h"
-#include "ui/dpi.h"
-#include "ui/main_window.h"
+#include "ui/board_paint.h"
 #include "ui/screen_text.h"
-
-HWND entryBoxHandle = nullptr;
 
 namespace {
 
-constexpr int kEntryTextSize = 20;
 constexpr int kEntryReadSize = 10;  // at most 9 characters and the NUL
-
-WNDPROC entryBoxOwnProc = nullptr;
-HFONT entryFont = nullptr;
-EntryTarget entryTarget = {0, 0, Zone::Value};
-char entryText[kEntryTextSize] = "";
-
-void readEntryText(HWND box)
-{
-    readScreenText(box, entryText, kEntryReadSize);
-}
 
 // The keys 1 to 9 of the main keyboard are digit keys, those of the keypad are not.
 EntryKey entryKeyOf(WPARAM key)
@@ -41,107 +23,112 @@ EntryKey entryKeyOf(WPARAM key)
     return {EntryKey::Other, 0};
 }
 
-void onEntryKey(HWND box, GameState& game, WPARAM key, LPARAM keyData)
+void onEntryKey(WindowState& state, WPARAM key, LPARAM keyData)
 {
+    GameState& game = state.game;
+    EntryBox& entry = state.entry;
     if (game.debugMode)
-        printStatus(2, "Key:[%02X,%02X]", static_cast<unsigned>(key), static_cast<unsigned>(keyData));
+        printStatus(state.window, 2, "Key:[%02X,%02X]", static_cast<unsigned>(key), static_cast<unsigned>(keyData));
     if (game.board == nullptr)
         return;
     const EntryKey entryKey = entryKeyOf(key);
     // In a memo a digit key stores the text before the key: its character reaches the box
     // only after this message.
     if (entryKey.kind == EntryKey::Digit || entryKey.kind == EntryKey::Return)
-        readEntryText(box);
-    if (typeEntryKey(*game.board, game.gameMode, entryTarget, entryKey, entryText))
-        ShowWindow(box, SW_HIDE);
-}
-
-// The game that createEntryBox gave the box.
-GameState& gameOfBox(HWND box)
-{
-    return *reinterpret_cast<GameState*>(GetWindowLongW(box, GWL_USERDATA));
+        readScreenText(entry.handle, entry.text, kEntryReadSize);
+    if (typeEntryKey(*game.board, game.gameMode, entry.target, entryKey, entry.text))
+        ShowWindow(entry.handle, SW_HIDE);
 }
 
 LRESULT CALLBACK entryBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The record that createEntryBox gave the box before it put this procedure in place.
+    WindowState& state = *windowStateOf(box);
     if (message == WM_KEYDOWN)
-        onEntryKey(box, gameOfBox(box), wParam, lParam);
-    return CallWindowProcW(entryBoxOwnProc, box, message, wParam, lParam);
+        onEntryKey(state, wParam, lParam);
+    return CallWindowProcW(state.entry.ownProc, box, message, wParam, lParam);
 }
 
-// The rectangle to repaint, taken before the press changes anything.
-bool pressedCellRect(std::int32_t x, std::int32_t y, RECT& rect)
+void showEntryBox(WindowState& state, std::int32_t x, std::int32_t y)
 {
-    const CellRect* cell = cellRect(x, y);
-    if (cell == nullptr)
-        return false;
-    rect = {cell->left, cell->top, cell->right, cell->bottom};
-    return true;
-}
-
-void showEntryBox(const GameState& game, std::int32_t x, std::int32_t y)
-{
-    CellHit hit = hitTest(x, y);
+    const GameState& game = state.game;
+    const Settings& settings = game.settings;
+    EntryBox& entry = state.entry;
+    CellHit hit = state.board.hitTest(x, y);
     if (!hit.hit)
         return;
     const EntryOpening opening =
         openEntry(*game.board, game.gameMode, hit.row, hit.col, hit.memoZone ? Zone::Memo : Zone::Value);
     if (!opening.opens)
         return;
-    HWND box = entryBoxHandle;
-    entryText[0] = '\0';
-    setScreenText(box, "");
-    ShowWindow(box, SW_SHOW);
-    entryTarget = opening.target;
-    const bool entryMemo = entryTarget.zone == Zone::Memo;
+    entry.text[0] = '\0';
+    setScreenText(entry.handle, "");
+    ShowWindow(entry.handle, SW_SHOW);
+    entry.target = opening.target;
+    const bool entryMemo = entry.target.zone == Zone::Memo;
     if (opening.text[0] != '\0') {
-        std::strncpy(entryText, opening.text, kEntryTextSize - 1);
-        entryText[kEntryTextSize - 1] = '\0';
-        setScreenText(box, entryText);
+        std::strncpy(entry.text, opening.text, kEntryTextSize - 1);
+        entry.text[kEntryTextSize - 1] = '\0';
+        setScreenText(entry.handle, entry.text);
     }
     // The box lies where the cell's memo is drawn.
-    const CellRect where = memoTextRect(hit.row, hit.col);
-    MoveWindow(box, where.left, where.top, scaled(entryMemo ? 4 * FontSize_Memo : FontSize_Number - 5),
-               scaled(FontSize_Number), TRUE);
-    HFONT font = makeFont(fontFace, entryMemo ? FontSize_Memo : FontSize_Number, !entryMemo);
-    SendMessageA(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(TRUE, 0));
-    if (entryFont != nullptr)
-        DeleteObject(entryFont);
-    entryFont = font;
+    const CellRect where = state.board.memoTextRect(hit.row, hit.col);
+    const BoardGeometry& board = state.board;
+    MoveWindow(entry.handle, where.left, where.top,
+               board.scaled(entryMemo ? 4 * settings.memoFontSize : settings.numberFontSize - 5),
+               board.scaled(settings.numberFontSize), TRUE);
+    HFONT font = makeFont(board, settings.fontFace, entryMemo ? settings.memoFontSize : settings.numberFontSize,
+                          !entryMemo);
+    SendMessageA(entry.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(TRUE, 0));
+    if (entry.font != nullptr)
+        DeleteObject(entry.font);
+    entry.font = font;
+}
+
+// The cell's rectangle to repaint, taken before the press changes anything; the whole
+// client area for a press on no cell.
+void repaintPressed(HWND window, const std::optional<CellRect>& cell)
+{
+    if (!cell) {
+        InvalidateRect(window, nullptr, TRUE);
+        return;
+    }
+    RECT rect = {cell->left, cell->top, cell->right, cell->bottom};
+    InvalidateRect(window, &rect, TRUE);
 }
 
 }  // namespace
 
-void createEntryBox(HWND window, GameState& game)
+void createEntryBox(WindowState& state)
 {
     // A Unicode edit control, subclassed in the W form, so that its text stays whole.
-    entryBoxHandle = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_NUMBER, 0, 0, 0, 0, window,
-                                     nullptr, GetModuleHandleA(nullptr), nullptr);
-    entryBoxOwnProc = reinterpret_cast<WNDPROC>(GetWindowLongW(entryBoxHandle, GWL_WNDPROC));
-    SetWindowLongW(entryBoxHandle, GWL_USERDATA, reinterpret_cast<LONG>(&game));
-    SetWindowLongW(entryBoxHandle, GWL_WNDPROC, reinterpret_cast<LONG>(entryBoxProc));
+    EntryBox& entry = state.entry;
+    entry.handle = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_NUMBER, 0, 0, 0, 0, state.window,
+                                   nullptr, GetModuleHandleA(nullptr), nullptr);
+    entry.ownProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(entry.handle, GWLP_WNDPROC));
+    SetWindowLongPtrW(entry.handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
+    SetWindowLongPtrW(entry.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(entryBoxProc));
 }
 
-void onLeftClick(HWND window, GameState& game, std::int32_t x, std::int32_t y)
+void onLeftClick(WindowState& state, std::int32_t x, std::int32_t y)
 {
+    state.game.boardTouched = 1;
+    if (state.game.board == nullptr)
+        return;
+    const std::optional<CellRect> cell = state.board.cellRectUnder(x, y);
+    showEntryBox(state, x, y);
+    repaintPressed(state.window, cell);
+}
+
+void onRightClick(WindowState& state, std::int32_t x, std::int32_t y)
+{
+    GameState& game = state.game;
     game.boardTouched = 1;
     if (game.board == nullptr)
         return;
-    RECT rect;
-    bool onCell = pressedCellRect(x, y, rect);
-    showEntryBox(game, x, y);
-    InvalidateRect(window, onCell ? &rect : nullptr, TRUE);
-}
-
-void onRightClick(HWND window, GameState& game, std::int32_t x, std::int32_t y)
-{
-    game.boardTouched = 1;
-    if (game.board == nullptr)
-        return;
-    RECT rect;
-    bool onCell = pressedCellRect(x, y, rect);
-    CellHit hit = hitTest(x, y);
+    const std::optional<CellRect> cell = state.board.cellRectUnder(x, y);
+    CellHit hit = state.board.hitTest(x, y);
     if (hit.hit)
-        rightPress(*game.board, game.gameMode, hit.row, hit.col);
-    InvalidateRect(window, onCell ? &rect : nullptr, TRUE);
+        rightPress(*game.board, game.gameMode, game.hintSwitch, hit.row, hit.col);
+    repaintPressed(state.window, cell);
 }

@@ -9,8 +9,8 @@
 #include "game/puzzle_file.h"
 #include "game/settings.h"
 #include "resources/resource.h"
-#include "ui/main_window.h"
 #include "ui/screen_text.h"
+#include "ui/window_state.h"
 
 // The usage text of the help dialog, lines joined by CR LF.
 extern const char helpText[];
@@ -60,37 +60,38 @@ const char helpText[] = "                        ZUXナンバープレイス Ver
 
 namespace {
 
-char openFileName[kPathSize];  // the last chosen path, for the whole run
-char saveFileName[kPathSize];  // the proposed name, set before every save dialog
-
-// The small caption icon of the dialog that is open; released when it has closed.
-HICON dialogIcon = nullptr;
-
-void setSmallIcon(HWND dialog)
+// The small caption icon of the dialog, kept in the record until the dialog has closed.
+void setSmallIcon(HWND dialog, WindowState& state)
 {
-    dialogIcon = static_cast<HICON>(
-        LoadImageA(programInstance, MAKEINTRESOURCEA(IDI_DIALOG), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
-    SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(dialogIcon));
+    state.dialogIcon = static_cast<HICON>(
+        LoadImageA(state.instance, MAKEINTRESOURCEA(IDI_DIALOG), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+    SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(state.dialogIcon));
 }
 
-void releaseSmallIcon()
+void releaseSmallIcon(WindowState& state)
 {
-    if (dialogIcon != nullptr)
-        DestroyIcon(dialogIcon);
-    dialogIcon = nullptr;
+    if (state.dialogIcon != nullptr)
+        DestroyIcon(state.dialogIcon);
+    state.dialogIcon = nullptr;
+}
+
+// The record that the dialog was opened with.
+WindowState& stateOfInit(LPARAM lParam)
+{
+    return *reinterpret_cast<WindowState*>(lParam);
 }
 
 // FALSE: no initial focus, so the help text does not come up selected.
-INT_PTR onHelpInit(HWND dialog)
+INT_PTR onHelpInit(HWND dialog, WindowState& state)
 {
     SetDlgItemTextW(dialog, IDC_HELPTEXT, toScreen(helpText).c_str());
-    setSmallIcon(dialog);
+    setSmallIcon(dialog, state);
     return FALSE;
 }
 
-INT_PTR onAboutInit(HWND dialog)
+INT_PTR onAboutInit(HWND dialog, WindowState& state)
 {
-    setSmallIcon(dialog);
+    setSmallIcon(dialog, state);
     return FALSE;
 }
 
@@ -104,22 +105,22 @@ INT_PTR onDialogCommand(HWND dialog, WPARAM wParam)
 }
 
 // What the open and the save dialog share: the first filter selected, the start folder
-// dataDir, no default extension. The dialog works on a UTF-16 copy of name.
+// of the settings, no default extension. The dialog works on a UTF-16 copy of name.
 struct FileRequest {
     OPENFILENAMEW request;
     std::wstring folder;
     wchar_t name[kPathSize];
 };
 
-void prepareFileRequest(FileRequest& file, WindowHandle owner, const wchar_t* filter, const char* name,
+void prepareFileRequest(FileRequest& file, const WindowState& state, const wchar_t* filter, const char* name,
                         const wchar_t* title)
 {
-    file.folder = pathToScreen(dataDir);
+    file.folder = pathToScreen(state.game.settings.dataDir);
     const std::wstring wideName = pathToScreen(name);
     file.name[wideName.copy(file.name, kPathSize - 1)] = L'\0';
     file.request = {};
     file.request.lStructSize = sizeof file.request;
-    file.request.hwndOwner = static_cast<HWND>(owner);
+    file.request.hwndOwner = state.window;
     file.request.lpstrFilter = filter;
     file.request.nFilterIndex = 1;
     file.request.lpstrFile = file.name;
@@ -128,60 +129,75 @@ void prepareFileRequest(FileRequest& file, WindowHandle owner, const wchar_t* fi
     file.request.lpstrTitle = title;
 }
 
+INT_PTR CALLBACK helpDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG: return onHelpInit(dialog, stateOfInit(lParam));
+    case WM_COMMAND: return onDialogCommand(dialog, wParam);
+    default: return FALSE;
+    }
+}
+
+INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG: return onAboutInit(dialog, stateOfInit(lParam));
+    case WM_COMMAND: return onDialogCommand(dialog, wParam);
+    default: return FALSE;
+    }
+}
+
+void showDialog(WindowHandle owner, const wchar_t* name, DLGPROC procedure)
+{
+    WindowState* state = windowStateOf(static_cast<HWND>(owner));
+    if (state == nullptr)
+        return;
+    DialogBoxParamW(state->instance, name, state->window, procedure, reinterpret_cast<LPARAM>(state));
+    releaseSmallIcon(*state);
+}
+
 }  // namespace
-
-INT_PTR CALLBACK helpDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
-{
-    switch (message) {
-    case WM_INITDIALOG: return onHelpInit(dialog);
-    case WM_COMMAND: return onDialogCommand(dialog, wParam);
-    default: return FALSE;
-    }
-}
-
-INT_PTR CALLBACK aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
-{
-    switch (message) {
-    case WM_INITDIALOG: return onAboutInit(dialog);
-    case WM_COMMAND: return onDialogCommand(dialog, wParam);
-    default: return FALSE;
-    }
-}
 
 void showHelp(WindowHandle owner)
 {
-    DialogBoxParamW(programInstance, L"DIALOG_HELP", static_cast<HWND>(owner), helpDialogProc, 0);
-    releaseSmallIcon();
+    showDialog(owner, L"DIALOG_HELP", helpDialogProc);
 }
 
 void showAbout(WindowHandle owner)
 {
-    DialogBoxParamW(programInstance, L"DIALOG_VERSION", static_cast<HWND>(owner), aboutDialogProc, 0);
-    releaseSmallIcon();
+    showDialog(owner, L"DIALOG_VERSION", aboutDialogProc);
 }
 
 const char* chooseOpenFile(WindowHandle owner)
 {
     static const wchar_t filter[] = L"Sudoku files (*.csv; *.dat)\0*.csv;*.dat\0All files(*.*)\0*.*\0";
+    WindowState* state = windowStateOf(static_cast<HWND>(owner));
+    if (state == nullptr)
+        return nullptr;
+    char* path = state->paths.open;
     FileRequest file;
-    prepareFileRequest(file, owner, filter, openFileName, L"Open Sudoku File");
+    prepareFileRequest(file, *state, filter, path, L"Open Sudoku File");
     file.request.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     if (!GetOpenFileNameW(&file.request))
         return nullptr;
-    pathFromScreen(file.name, openFileName, sizeof openFileName);
-    return openFileName;
+    pathFromScreen(file.name, path, kPathSize);
+    return path;
 }
 
 const char* chooseSaveFile(WindowHandle owner, std::int32_t level)
 {
     static const wchar_t filter[] = L"Sudoku files (*.csv)\0*.csv\0All files(*.*)\0*.*\0";
-    std::snprintf(saveFileName, sizeof saveFileName, "%s", puzzleFileName(level, 1).c_str());
+    WindowState* state = windowStateOf(static_cast<HWND>(owner));
+    if (state == nullptr)
+        return nullptr;
+    char* path = state->paths.save;
+    std::snprintf(path, kPathSize, "%s", puzzleFileName(level, 1).c_str());
     FileRequest file;
-    prepareFileRequest(file, owner, filter, saveFileName, L"Save Sudoku File");
+    prepareFileRequest(file, *state, filter, path, L"Save Sudoku File");
     // No must-exist flag: saving is mostly to a new name.
     file.request.Flags = OFN_OVERWRITEPROMPT;
     if (!GetSaveFileNameW(&file.request))
         return nullptr;
-    pathFromScreen(file.name, saveFileName, sizeof saveFileName);
-    return saveFileName;
+    pathFromScreen(file.name, path, kPathSize);
+    return path;
 }

@@ -7,10 +7,6 @@
 
 constexpr std::int32_t kLayoutDpi = 96;
 
-// The DPI the window is laid out for, set once before the window is made (the screen's,
-// from GetDeviceCaps); kLayoutDpi until then.
-void setScreenDpi(std::int32_t dpi);
-
-// A length of the 96-DPI layout at the screen's DPI, rounded to the nearest pixel as
-// MulDiv rounds; at 96 DPI the length itself.
-std::int32_t scaled(std::int32_t length);
+// A length of the 96-DPI layout at the given DPI, rounded to the nearest pixel as MulDiv
+// rounds; at 96 DPI the length itself. A DPI of 0 or less is taken as 96.
+std::int32_t scaled(std::int32_t length, std::int32_t dpi);

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <cstdarg>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,15 +14,10 @@
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "resources/resource.h"
-#include "ui/board_geometry.h"
-#include "ui/dpi.h"
-#include "ui/main_window.h"
+#include "ui/board_paint.h"
+#include "ui/cell_entry.h"
 #include "ui/screen_text.h"
-
-HWND mainWindowHandle = nullptr;
-HINSTANCE programInstance = nullptr;
-HWND statusBar = nullptr;
-HWND toolBar = nullptr;
+#include "ui/window_state.h"
 
 namespace {
 
@@ -32,12 +27,6 @@ constexpr int kImageWidth = 24;
 constexpr int kImageHeight = 23;
 // Posted to the main window before the message loop: load the file of the command line.
 constexpr UINT kOpenStartFileMessage = WM_APP + 1;
-
-// The one game, from the start to the close.
-GameState game;
-
-// The file named on the command line, loaded once the window is shown.
-std::string startFile;
 
 struct Tooltip {
     UINT_PTR command;
@@ -60,15 +49,15 @@ TBBUTTON button(int image, int command, BYTE style)
     return b;
 }
 
-void createStatusBar(HWND window)
+void createStatusBar(WindowState& state)
 {
-    statusBar =
-        CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", window, IDC_STATUSBAR);
-    int rightEdges[3] = {scaled(105), scaled(180), -1};
-    SendMessageA(statusBar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(rightEdges));
+    state.statusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", state.window,
+                                          IDC_STATUSBAR);
+    int rightEdges[3] = {state.board.scaled(105), state.board.scaled(180), -1};
+    SendMessageA(state.statusBar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(rightEdges));
 }
 
-void createToolBar(HWND window)
+void createToolBar(WindowState& state)
 {
     TBBUTTON buttons[] = {
         button(25, IDM_NEW, TBSTYLE_BUTTON),   button(22, IDM_LOAD, TBSTYLE_BUTTON),
@@ -78,205 +67,170 @@ void createToolBar(HWND window)
         button(14, IDM_HINT, TBSTYLE_CHECK),   button(8, IDM_HELP, TBSTYLE_BUTTON),
         button(16, IDM_ABOUT, TBSTYLE_BUTTON),
     };
-    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(window, GWL_HINSTANCE));
-    toolBar =
-        CreateToolbarEx(window, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, IDC_TOOLBAR, kImageCount, instance,
-                        IDB_TOOLBAR, buttons, 11, 0, 0, kImageWidth, kImageHeight, sizeof(TBBUTTON));
+    state.toolBar = CreateToolbarEx(state.window, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, IDC_TOOLBAR,
+                                    kImageCount, state.instance, IDB_TOOLBAR, buttons, 11, 0, 0, kImageWidth,
+                                    kImageHeight, sizeof(TBBUTTON));
     TBBUTTON separator = button(0, 0, TBSTYLE_SEP);
-    SendMessageA(toolBar, TB_INSERTBUTTONA, 4, reinterpret_cast<LPARAM>(&separator));
-    SendMessageA(toolBar, TB_INSERTBUTTONA, 10, reinterpret_cast<LPARAM>(&separator));
+    SendMessageA(state.toolBar, TB_INSERTBUTTONA, 4, reinterpret_cast<LPARAM>(&separator));
+    SendMessageA(state.toolBar, TB_INSERTBUTTONA, 10, reinterpret_cast<LPARAM>(&separator));
 }
 
-void onCreate(HWND window)
+// The record comes with the creation, and the window keeps it from its first message on:
+// size and move messages of the creation already need it.
+void onNcCreate(HWND window, LPARAM lParam)
 {
-    // Size and move messages of the creation already need the handle.
-    mainWindowHandle = window;
-    createEntryBox(window, game);
-    game.board = new Board(window);
+    WindowState* state = static_cast<WindowState*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    state->window = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+}
+
+void trackWindowRect(WindowState& state)
+{
+    RECT rect;
+    if (!GetWindowRect(state.window, &rect))
+        return;
+    WindowRect& kept = state.game.settings.window;
+    kept.left = rect.left;
+    kept.top = rect.top;
+    kept.width = rect.right - rect.left;
+    kept.height = rect.bottom - rect.top;
+    if (state.game.debugMode) {
+        printStatus(state.window, 2, "win_rect:%d,%d,%d,%d", static_cast<int>(kept.left), static_cast<int>(kept.top),
+                    static_cast<int>(kept.width), static_cast<int>(kept.height));
+    }
+}
+
+void onCreate(WindowState& state)
+{
+    createEntryBox(state);
+    state.game.board = std::make_unique<Board>(state.window);
     InitCommonControls();
-    createStatusBar(window);
-    createToolBar(window);
-    HMENU menu = GetMenu(window);
+    createStatusBar(state);
+    createToolBar(state);
+    HMENU menu = GetMenu(state.window);
     CheckMenuItem(menu, IDM_MODE, MF_BYCOMMAND | MF_UNCHECKED);
     CheckMenuItem(menu, IDM_HINT, MF_BYCOMMAND | MF_UNCHECKED);
     RECT rect;
-    GetWindowRect(toolBar, &rect);
-    boardTop = rect.bottom - rect.top + scaled(kBoardTopGap);
-    DragAcceptFiles(window, TRUE);
+    GetWindowRect(state.toolBar, &rect);
+    state.board.top = rect.bottom - rect.top + state.board.scaled(kBoardTopGap);
+    DragAcceptFiles(state.window, TRUE);
 }
 
-void onSize(WPARAM wParam, LPARAM lParam)
+void onSize(WindowState& state, WPARAM wParam, LPARAM lParam)
 {
-    SendMessageA(statusBar, WM_SIZE, wParam, lParam);
-    SendMessageA(toolBar, WM_SIZE, wParam, lParam);
-    trackWindowRect();
+    SendMessageA(state.statusBar, WM_SIZE, wParam, lParam);
+    SendMessageA(state.toolBar, WM_SIZE, wParam, lParam);
+    trackWindowRect(state);
 }
 
-void onClose(HWND window)
+void onActivate(WindowState& state)
 {
-    if (showMessage("本当に終了しますか？", kBoxConfirm) != kAnswerYes)
+    printStatus(state.window, 0, "%s", modeText(state.game, state.game.gameMode).c_str());
+}
+
+void onClose(WindowState& state)
+{
+    if (showMessage(state.window, "本当に終了しますか？", kBoxConfirm) != kAnswerYes)
         return;
     // A second close request answered while this box was up has closed already.
-    if (game.board == nullptr)
+    if (state.game.board == nullptr)
         return;
-    settingsFile->writeInt("system", "win_left", win_left);
-    settingsFile->writeInt("system", "win_top", win_top);
-    delete game.board;
-    game.board = nullptr;
-    DestroyWindow(window);
+    writeSettings(state.game.settings);
+    state.game.board.reset();
+    DestroyWindow(state.window);
 }
 
 // The tooltip loads its text from the string table itself. The main window is a Unicode
 // window, so the toolbar asks in the W form; the A form is answered alike.
 template <typename Info>
-void setTooltipText(Info* info)
+void setTooltipText(const WindowState& state, Info* info)
 {
-    info->hinst = programInstance;
+    info->hinst = state.instance;
     for (const Tooltip& tip : kTooltips) {
         if (tip.command == info->hdr.idFrom)
             info->lpszText = reinterpret_cast<decltype(info->lpszText)>(static_cast<ULONG_PTR>(tip.text));
     }
 }
 
-void onNotify(LPARAM lParam)
+void onNotify(const WindowState& state, LPARAM lParam)
 {
     NMHDR* header = reinterpret_cast<NMHDR*>(lParam);
     if (header->code == TTN_NEEDTEXTW)
-        setTooltipText(reinterpret_cast<NMTTDISPINFOW*>(lParam));
+        setTooltipText(state, reinterpret_cast<NMTTDISPINFOW*>(lParam));
     else if (header->code == TTN_NEEDTEXTA)
-        setTooltipText(reinterpret_cast<NMTTDISPINFOA*>(lParam));
+        setTooltipText(state, reinterpret_cast<NMTTDISPINFOA*>(lParam));
 }
 
-void onCommandMessage(HWND window, WPARAM wParam)
+void onCommandMessage(WindowState& state, WPARAM wParam)
 {
     int id = LOWORD(wParam);
     // New and a start block the window while the solver works.
     bool longWork = id == IDM_NEW || id == IDM_MODE;
     HCURSOR previous = longWork ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr;
-    onCommand(game, window, id);
+    onCommand(state.game, state.window, id);
     if (longWork)
         SetCursor(previous);
 }
 
 // A file dropped on the window loads as a file chosen in the Load dialog; of several,
 // the first.
-void onDropFiles(HWND window, HDROP drop)
+void onDropFiles(WindowState& state, HDROP drop)
 {
     char path[MAX_PATH] = "";
     const bool named = DragQueryFileA(drop, 0, path, MAX_PATH) > 0;
     DragFinish(drop);
     if (named)
-        openPuzzleFile(game, window, path);
+        openPuzzleFile(state.game, state.window, path);
 }
 
-void onOpenStartFile(HWND window)
+void onOpenStartFile(WindowState& state)
 {
-    openPuzzleFile(game, window, startFile.c_str());
+    openPuzzleFile(state.game, state.window, state.startFile.c_str());
 }
 
-// The menu item's whole state is replaced.
-void setMenuState(HWND window, int id, UINT state)
-{
-    MENUITEMINFOA item = {};
-    item.cbSize = sizeof item;
-    item.fMask = MIIM_STATE;
-    item.fState = state;
-    SetMenuItemInfoA(GetMenu(window), id, FALSE, &item);
-}
-
-// Sets and clears the named bits of a toolbar button's state, keeping the others.
-void changeButtonState(int id, LRESULT set, LRESULT clear)
-{
-    const LRESULT state = SendMessageA(toolBar, TB_GETSTATE, id, 0);
-    if (state == -1)
-        return;
-    SendMessageA(toolBar, TB_SETSTATE, id, MAKELPARAM((state | set) & ~clear, 0));
-}
-
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT handleMessage(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE: onCreate(window); return 0;
+    case WM_CREATE: onCreate(state); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_MOVE: trackWindowRect(); return 0;
-    case WM_SIZE: onSize(wParam, lParam); return 0;
-    case WM_ACTIVATE: printStatus(0, "%s", modeText(game, game.gameMode)); return 0;
-    case WM_PAINT: onPaint(window, game); return 0;
-    case WM_CLOSE: onClose(window); return 0;
-    case WM_NOTIFY: onNotify(lParam); return 0;
-    case WM_COMMAND: onCommandMessage(window, wParam); return 0;
-    case WM_LBUTTONDOWN: onLeftClick(window, game, LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_RBUTTONDOWN: onRightClick(window, game, LOWORD(lParam), HIWORD(lParam)); return 0;
-    case WM_DROPFILES: onDropFiles(window, reinterpret_cast<HDROP>(wParam)); return 0;
-    case kOpenStartFileMessage: onOpenStartFile(window); return 0;
-    default: return DefWindowProcW(window, message, wParam, lParam);
+    case WM_MOVE: trackWindowRect(state); return 0;
+    case WM_SIZE: onSize(state, wParam, lParam); return 0;
+    case WM_ACTIVATE: onActivate(state); return 0;
+    case WM_PAINT: onPaint(state); return 0;
+    case WM_CLOSE: onClose(state); return 0;
+    case WM_NOTIFY: onNotify(state, lParam); return 0;
+    case WM_COMMAND: onCommandMessage(state, wParam); return 0;
+    case WM_LBUTTONDOWN: onLeftClick(state, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_RBUTTONDOWN: onRightClick(state, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_DROPFILES: onDropFiles(state, reinterpret_cast<HDROP>(wParam)); return 0;
+    case kOpenStartFileMessage: onOpenStartFile(state); return 0;
+    default: return DefWindowProcW(state.window, message, wParam, lParam);
     }
 }
 
-}  // namespace
-
-void trackWindowRect()
+// The few messages before WM_NCCREATE (WM_GETMINMAXINFO) come before the record: the
+// default procedure answers them.
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RECT rect;
-    if (!GetWindowRect(mainWindowHandle, &rect))
-        return;
-    win_left = rect.left;
-    win_top = rect.top;
-    win_width = rect.right - rect.left;
-    win_height = rect.bottom - rect.top;
-    if (game.debugMode) {
-        printStatus(2, "win_rect:%d,%d,%d,%d", static_cast<int>(win_left), static_cast<int>(win_top),
-                    static_cast<int>(win_width), static_cast<int>(win_height));
-    }
+    if (message == WM_NCCREATE)
+        onNcCreate(window, lParam);
+    WindowState* state = windowStateOf(window);
+    if (state == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return handleMessage(*state, message, wParam, lParam);
 }
 
-std::intptr_t printStatus(std::int32_t pane, const char* format, ...)
+// The screen's DPI, once: the program is declared DPI aware in its manifest.
+std::int32_t screenDpi()
 {
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    wvsprintfA(text, format, args);
-    va_end(args);
-    const std::wstring shown = toScreen(text);
-    return SendMessageW(statusBar, SB_SETTEXTW, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(shown.c_str()));
-}
-
-void setChecked(WindowHandle window, int id, bool on)
-{
-    setMenuState(static_cast<HWND>(window), id, on ? MFS_CHECKED : MFS_UNCHECKED);
-    const LRESULT bits = TBSTATE_CHECKED | TBSTATE_PRESSED;
-    changeButtonState(id, on ? bits : 0, on ? 0 : bits);
-}
-
-bool toggleCheck(WindowHandle window, int id)
-{
-    // The menu item decides; the button's checked bit is left as it is.
-    MENUITEMINFOA item = {};
-    item.cbSize = sizeof item;
-    item.fMask = MIIM_STATE;
-    GetMenuItemInfoA(GetMenu(static_cast<HWND>(window)), id, FALSE, &item);
-    const bool nowChecked = (item.fState & MFS_CHECKED) == 0;
-    setMenuState(static_cast<HWND>(window), id, nowChecked ? MFS_CHECKED : MFS_UNCHECKED);
-    changeButtonState(id, nowChecked ? TBSTATE_PRESSED : 0, nowChecked ? 0 : TBSTATE_PRESSED);
-    return nowChecked;
-}
-
-bool isChecked(int id)
-{
-    LRESULT state = SendMessageA(toolBar, TB_GETSTATE, id, 0);
-    return state != -1 && (state & (TBSTATE_CHECKED | TBSTATE_PRESSED)) != 0;
-}
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
-{
-    char programPath[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, programPath, MAX_PATH);
-    game.debugMode = readStartupSettings(programPath);
-    // Declared DPI aware in the manifest: the screen's own DPI, laid out once.
     HDC screen = GetDC(nullptr);
-    setScreenDpi(GetDeviceCaps(screen, LOGPIXELSY));
+    const std::int32_t dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : kLayoutDpi;
+}
 
+void registerWindowClass(HINSTANCE instance)
+{
     // A Unicode window, so that its title and the texts it hands on read right on any code page.
     WNDCLASSW windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
@@ -288,14 +242,31 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     windowClass.lpszMenuName = L"MainMenu";
     windowClass.lpszClassName = kClassName;
     RegisterClassW(&windowClass);
+}
 
-    HWND window = CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, kClassName, toScreen(windowTitle).c_str(),
-                                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, win_left, win_top, scaled(win_width),
-                                  scaled(win_height), nullptr, nullptr, instance, nullptr);
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
+{
+    char programPath[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, programPath, MAX_PATH);
+    // The window layer's record, for the whole run: it outlives the main window, whose
+    // last messages still reach it.
+    auto state = std::make_unique<WindowState>();
+    state->instance = instance;
+    state->game.settings = readSettings(programPath);
+    state->game.debugMode = state->game.settings.debug;
+    state->board.dpi = screenDpi();
+    registerWindowClass(instance);
+
+    const Settings& settings = state->game.settings;
+    const BoardGeometry& board = state->board;
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, kClassName, toScreen(settings.title).c_str(),
+                                  WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, settings.window.left,
+                                  settings.window.top, board.scaled(settings.window.width),
+                                  board.scaled(settings.window.height), nullptr, nullptr, instance, state.get());
     if (window == nullptr)
         return -1;
-    mainWindowHandle = window;
-    programInstance = instance;
 
     ShowWindow(window, showCommand);
     UpdateWindow(window);
@@ -303,7 +274,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     // shown window, so that its notices have the board behind them.
     const std::vector<std::string> arguments = commandLineArguments(GetCommandLineA());
     if (!arguments.empty()) {
-        startFile = arguments.front();
+        state->startFile = arguments.front();
         PostMessageA(window, kOpenStartFileMessage, 0, 0);
     }
 

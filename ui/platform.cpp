@@ -1,12 +1,43 @@
 // The platform half of the settings file and of the services the game control calls.
 #include <windows.h>
+#include <commctrl.h>
 
+#include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "game/game_view.h"
 #include "game/settings.h"
-#include "ui/main_window.h"
 #include "ui/screen_text.h"
+#include "ui/window_state.h"
+
+namespace {
+
+WindowState* stateOf(WindowHandle window)
+{
+    return windowStateOf(static_cast<HWND>(window));
+}
+
+// The menu item's whole state is replaced.
+void setMenuState(HWND window, int id, UINT state)
+{
+    MENUITEMINFOA item = {};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_STATE;
+    item.fState = state;
+    SetMenuItemInfoA(GetMenu(window), id, FALSE, &item);
+}
+
+// Sets and clears the named bits of a toolbar button's state, keeping the others.
+void changeButtonState(HWND toolBar, int id, LRESULT set, LRESULT clear)
+{
+    const LRESULT state = SendMessageA(toolBar, TB_GETSTATE, id, 0);
+    if (state == -1)
+        return;
+    SendMessageA(toolBar, TB_SETSTATE, id, MAKELPARAM((state | set) & ~clear, 0));
+}
+
+}  // namespace
 
 std::uint32_t readProfileText(const char* path, const char* section, const char* key, const char* defaultText,
                               char* buffer, std::uint32_t size)
@@ -19,23 +50,52 @@ bool writeProfileText(const char* path, const char* section, const char* key, co
     return WritePrivateProfileStringA(section, key, value, path) != FALSE;
 }
 
-int showMessage(const char* text, unsigned type)
+std::intptr_t printStatus(WindowHandle window, std::int32_t pane, const char* format, ...)
 {
-    return showBox(text, windowTitle, type);
+    const WindowState* state = stateOf(window);
+    if (state == nullptr)
+        return 0;
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    wvsprintfA(text, format, args);
+    va_end(args);
+    const std::wstring shown = toScreen(text);
+    return SendMessageW(state->statusBar, SB_SETTEXTW, static_cast<WPARAM>(pane),
+                        reinterpret_cast<LPARAM>(shown.c_str()));
 }
 
-void hideEntryBox()
+void setChecked(WindowHandle window, int id, bool on)
 {
-    ShowWindow(entryBoxHandle, SW_HIDE);
+    const WindowState* state = stateOf(window);
+    if (state == nullptr)
+        return;
+    setMenuState(state->window, id, on ? MFS_CHECKED : MFS_UNCHECKED);
+    const LRESULT bits = TBSTATE_CHECKED | TBSTATE_PRESSED;
+    changeButtonState(state->toolBar, id, on ? bits : 0, on ? 0 : bits);
 }
 
-void showWaitCursor(bool on)
+int showMessage(WindowHandle window, const char* text, unsigned type)
 {
-    static HCURSOR previous = nullptr;
+    const WindowState* state = stateOf(window);
+    return showBox(text, state != nullptr ? state->game.settings.title : kTitle, type);
+}
+
+void hideEntryBox(WindowHandle window)
+{
+    if (const WindowState* state = stateOf(window))
+        ShowWindow(state->entry.handle, SW_HIDE);
+}
+
+void showWaitCursor(WindowHandle window, bool on)
+{
+    WindowState* state = stateOf(window);
+    if (state == nullptr)
+        return;
     if (on)
-        previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        state->cursorBeforeWait = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     else
-        SetCursor(previous);
+        SetCursor(state->cursorBeforeWait);
 }
 
 void invalidateBoard(WindowHandle window)

@@ -16,6 +16,7 @@
 #include "solver/solver.h"
 #include "tests/random_grid.h"
 #include "tests/reference/generator.h"
+#include "tests/reference/random.h"
 #include "tests/reference/solver.h"
 
 namespace differential {
@@ -145,12 +146,14 @@ inline std::string compareJobs(const std::string& digits, bool withSolveFirst = 
     return digits + "\n engine:    " + fast.text() + "\n reference: " + ref.text();
 }
 
-// What numpl-cli generate prints for one puzzle, made with the engine or the reference.
+// What numpl-cli generate prints for one puzzle, made with the engine or the reference (whose
+// random numbers come from the C library's rand(): on Linux the engine's own draws the same).
 inline std::string generatedLine(unsigned seed, std::int32_t reduce, std::string& puzzle)
 {
-    setRandomSeed(seed);
+    RandomSource random;
+    setRandomSeed(random, seed);
     OwnedGrid grid;
-    newPuzzle(reduce, true, grid.grid);
+    newPuzzle(random, reduce, true, grid.grid);
     puzzle.assign(81, '0');
     for (int i = 0; i < 81; ++i)
         puzzle[i] = static_cast<char>('0' + grid.grid[i].digit());
@@ -161,7 +164,7 @@ inline std::string generatedLine(unsigned seed, std::int32_t reduce, std::string
 
 inline std::string referenceGeneratedLine(unsigned seed, std::int32_t reduce, std::string& puzzle)
 {
-    setRandomSeed(seed);
+    reference::setRandomSeed(seed);
     reference::Generator* g = new reference::Generator();
     g->dig(reference::digCount(reduce, true));
     puzzle.assign(81, '0');

@@ -609,26 +609,40 @@ void cmdStatus(const Args& a)
 }
 
 // The rectangle of a status-bar pane, in client pixels of the main window.
-void cmdPaneRect(const Args& a)
+// Answers the rectangle that a control's message (SB_GETRECT, TB_GETRECT) writes into
+// the game's memory, in the main window's client area.
+void controlRect(int controlId, UINT message, WPARAM which, const char* what)
 {
-    HWND bar = childById(game.main, kStatusBarId);
-    void* remote = bar ? VirtualAllocEx(game.process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE) : nullptr;
+    HWND control = childById(game.main, controlId);
+    void* remote =
+        control ? VirtualAllocEx(game.process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE) : nullptr;
     if (!remote) {
-        fail("no status bar");
+        fail(std::string(what) + ": no such control");
         return;
     }
     RECT r = {};
     SIZE_T done = 0;
     DWORD_PTR result = 0;
-    bool sent = sendTimeout(bar, SB_GETRECT, toLong(a[1]), reinterpret_cast<LPARAM>(remote), result) && result;
+    bool sent = sendTimeout(control, message, which, reinterpret_cast<LPARAM>(remote), result) && result;
     bool read = ReadProcessMemory(game.process, remote, &r, sizeof r, &done);
     VirtualFreeEx(game.process, remote, 0, MEM_RELEASE);
     if (!sent || !read) {
-        fail("SB_GETRECT");
+        fail(what);
         return;
     }
-    MapWindowPoints(bar, game.main, reinterpret_cast<POINT*>(&r), 2);
+    MapWindowPoints(control, game.main, reinterpret_cast<POINT*>(&r), 2);
     ok(num(r.left) + " " + num(r.top) + " " + num(r.right) + " " + num(r.bottom));
+}
+
+void cmdPaneRect(const Args& a)
+{
+    controlRect(kStatusBarId, SB_GETRECT, toLong(a[1]), "SB_GETRECT");
+}
+
+// A toolbar button, by its command id.
+void cmdButtonRect(const Args& a)
+{
+    controlRect(kToolBarId, TB_GETRECT, toLong(a[1]), "TB_GETRECT");
 }
 
 void cmdCommand(const Args& a)
@@ -1276,6 +1290,7 @@ void dispatch(const Args& a)
         {"childrect", 1, cmdChildRect},
         {"status", 1, cmdStatus},
         {"pane_rect", 1, cmdPaneRect},
+        {"button_rect", 1, cmdButtonRect},
         {"cmd", 1, cmdCommand},
         {"cmd_nowait", 1, cmdCommandNoWait},
         {"lpress", 2, [](const Args& x) { cmdPress(x, false); }},

@@ -354,6 +354,11 @@ class Game:
     def toolbar_checked(self, command_id):
         return bool(self.toolbar_state(command_id) & (TBSTATE_CHECKED | TBSTATE_PRESSED))
 
+    def press_button(self, command_id):
+        """A click in the middle of a toolbar button, as the user makes it."""
+        left, top, right, bottom = (int(v) for v in self.call("button_rect", command_id))
+        return self.click((left + right) // 2, (top + bottom) // 2)
+
     # ---- board geometry
 
     def cell_point(self, row, col, zone="value"):

@@ -3,7 +3,7 @@ a cell grow with it, and at 96 DPI every pixel is where it always was.
 
 NUMPL_E2E_DPI names the DPI of the prefix (its HKCU\\Control Panel\\Desktop
 LogPixels); the test command runs this scenario in the prefix of every test
-(96) and in one at 144.
+(96) and in one each at 120 and 144.
 """
 
 import os
@@ -26,7 +26,35 @@ MEMO_ZONE = scaled(16)
 STATUS_BAR = 2500
 
 
+def line_ink(position, i):
+    """The pixels a grid line covers across its length: every third line is 3
+    layout pixels wide, the others 1, and GDI centres a pen of width w drawn at p
+    on p - w // 2 to p - w // 2 + w - 1."""
+    width = scaled(3 if i % 3 == 0 else 1)
+    return range(position - width // 2, position - width // 2 + width)
+
+
+def dark(pixel):
+    return sum(pixel) < 3 * 100
+
+
 class DpiTest(GameTestCase):
+
+    def assertGridLinesWhole(self, game, board_top):
+        """Every pixel of every grid line is dark, along the whole grid: no digit's
+        background has wiped a row or a column of one."""
+        size = 9 * CELL
+        for i in range(10):
+            columns = line_ink(LEFT + CELL * i, i)
+            strip = game.grab(columns[0], board_top, len(columns), size)
+            light = [(columns[0] + x, board_top + y) for y, line in enumerate(strip)
+                     for x, pixel in enumerate(line) if not dark(pixel)]
+            self.assertEqual(len(light), 0, "vertical line %d light at %r" % (i, light[:8]))
+            rows = line_ink(board_top + CELL * i, i)
+            strip = game.grab(LEFT, rows[0], size, len(rows))
+            light = [(LEFT + x, rows[0] + y) for y, line in enumerate(strip)
+                     for x, pixel in enumerate(line) if not dark(pixel)]
+            self.assertEqual(len(light), 0, "horizontal line %d light at %r" % (i, light[:8]))
 
     def ink_columns(self, game, rect):
         """The columns of a rectangle (inside its border) that hold dark pixels."""
@@ -55,6 +83,7 @@ class DpiTest(GameTestCase):
             f.write(puzzles.puzzle_file(puzzles.LEVEL8).encode("ascii"))
         game.choose_file(IDM_LOAD, "L08-01.csv")
         self.assertNoBox(game)
+        self.assertGridLinesWhole(game, board_top)
 
         # The panes at their scaled edges, each text whole: ink ends before the border.
         self.assertEqual([game.status(0), game.status(1)], ["[Game:レベル8]", "L08-01.csv"])

@@ -98,6 +98,22 @@ class GameModeTest(GameTestCase):
         self.assertFalse(game.toolbar_state(IDM_HINT) & TBSTATE_PRESSED)
         game.rpress_cell(2, 2)
         self.assertEqual(self.memo_of(game, 2, 2), "")
+        # The button and the menu item switch the one Hint switch, and both show it,
+        # whichever switched it last.
+        game.command(IDM_HINT)
+        self.assertEqual(game.press_button(IDM_HINT), "toolbar")
+        self.assertFalse(game.menu_checked(IDM_HINT))
+        self.assertFalse(game.toolbar_checked(IDM_HINT))
+        game.rpress_cell(2, 2)
+        self.assertEqual(self.memo_of(game, 2, 2), "")
+        game.press_button(IDM_HINT)
+        self.assertTrue(game.menu_checked(IDM_HINT))
+        self.assertTrue(game.toolbar_checked(IDM_HINT))
+        game.command(IDM_HINT)
+        self.assertFalse(game.menu_checked(IDM_HINT))
+        self.assertFalse(game.toolbar_checked(IDM_HINT))
+        game.rpress_cell(2, 2)
+        self.assertEqual(self.memo_of(game, 2, 2), "")
 
         # Restart keeps the givens and drops the player's digits and memos;
         # a second Restart without a press in between does nothing.

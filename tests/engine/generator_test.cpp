@@ -1,13 +1,11 @@
-// Random sources and the generator.
+// The generator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "fixtures.h"
 #include "generator/generator.h"
-#include "generator/random.h"
 #include "solver/solver.h"
 
 namespace {
@@ -19,45 +17,13 @@ int countSolutions(const Grid& grid)
     return s.ansCount;
 }
 
-bool isPermutation(const std::int16_t* v)
-{
-    std::int16_t sorted[9];
-    std::copy(v, v + 9, sorted);
-    std::sort(sorted, sorted + 9);
-    for (int i = 0; i < 9; ++i)
-        if (sorted[i] != i + 1)
-            return false;
-    return true;
-}
-
 }  // namespace
-
-TEST(RandomSources, DrawsAndRanges)
-{
-    setRandomSeed(5);
-    EXPECT_EQ(randomBelow(1), 0);
-    const int next = std::rand();
-    std::srand(5);
-    std::rand();
-    EXPECT_EQ(next, std::rand()) << "n = 1 still draws one number";
-
-    setRandomSeed(9);
-    const std::int16_t* plain = shuffledRange(1, 9, 0);
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(plain[i], i + 1);
-    for (int k = 0; k < 20; ++k)
-        EXPECT_TRUE(isPermutation(shuffledRange(1, 9, 2000)));
-    EXPECT_EQ(shuffledRange(0, 100, 10), nullptr) << "101 numbers";
-    const std::int16_t* hundred = shuffledRange(1, 100, 0);
-    ASSERT_NE(hundred, nullptr);
-    EXPECT_EQ(hundred[99], 100);
-    EXPECT_EQ(shuffledRange(1, 9, 0), hundred) << "one shared buffer";
-}
 
 TEST(Generator, CompleteGridFromThreeSeedBoxes)
 {
-    setRandomSeed(1234);
-    Generator g;
+    RandomSource random;
+    setRandomSeed(random, 1234);
+    Generator g(random);
     EXPECT_TRUE(isSolved(g.cells));
     int givens = 0;
     for (int r = 0; r < 9; ++r) {
@@ -71,9 +37,10 @@ TEST(Generator, CompleteGridFromThreeSeedBoxes)
     EXPECT_EQ(givens, 27);
 
     // The seed boxes are the permutations the random source gives after the same seed.
-    setRandomSeed(1234);
+    RandomSource again;
+    setRandomSeed(again, 1234);
     for (int b = 0; b < 3; ++b) {
-        const std::int16_t* digits = shuffledRange(1, 9, 2000);
+        const std::int16_t* digits = shuffledRange(again, 1, 9, 2000);
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(g.cells.at(b * 3 + boxOffsets[i].row, b * 3 + boxOffsets[i].col).digit(), digits[i]);
     }
@@ -86,9 +53,10 @@ TEST(Generator, DigKeepsExactlyOneSolution)
         unsigned seed;
     };
     const Case cases[] = {{0, 1}, {-5, 2}, {45, 3}, {47, 4}, {60, 5}, {81, 6}};
+    RandomSource random;
     for (const Case& c : cases) {
-        setRandomSeed(c.seed);
-        Generator g;
+        setRandomSeed(random, c.seed);
+        Generator g(random);
         g.dig(c.count);
         int open = 0, removed = 0, needed = 0;
         for (DigMark* m : g.marks) {
@@ -115,10 +83,11 @@ TEST(Generator, DigKeepsExactlyOneSolution)
 
 TEST(Generator, ManySeedsGiveUniquePuzzles)
 {
+    RandomSource random;
     for (unsigned seed = 100; seed < 160; ++seed) {
-        setRandomSeed(seed);
-        Generator g;
-        const std::int32_t count = digCount(45, false);
+        setRandomSeed(random, seed);
+        Generator g(random);
+        const std::int32_t count = digCount(random, 45, false);
         ASSERT_GE(count, 43);
         ASSERT_LE(count, 47);
         g.dig(count);
@@ -166,14 +135,15 @@ TEST(Generator, NewPuzzleDigsAsTheNewCommandDoes)
         unsigned seed;
     };
     const Case cases[] = {{45, false, 11}, {0, false, 12}, {60, false, 13}, {60, true, 14}};
+    RandomSource random;
     for (const Case& c : cases) {
-        setRandomSeed(c.seed);
-        Generator g;
-        g.dig(digCount(c.reduceNumber, c.debug));
+        setRandomSeed(random, c.seed);
+        Generator g(random);
+        g.dig(digCount(random, c.reduceNumber, c.debug));
 
         TestGrid puzzle("+1" + std::string(80, '2'));
-        setRandomSeed(c.seed);
-        newPuzzle(c.reduceNumber, c.debug, puzzle.grid);
+        setRandomSeed(random, c.seed);
+        newPuzzle(random, c.reduceNumber, c.debug, puzzle.grid);
         EXPECT_EQ(digitsOf(puzzle.grid), digitsOf(g.cells)) << c.seed;
         for (int i = 0; i < 81; ++i)
             EXPECT_EQ(puzzle.grid[i].isGiven(), g.cells[i].digit() != 0) << c.seed << " cell " << i;

@@ -37,8 +37,9 @@ void digitsOf(const char* t, std::int8_t digits[81])
 // The first puzzle of the wanted Level that a seeded search finds, and how many it made.
 std::string firstFound(Level wanted, unsigned seed, long& steps)
 {
-    setRandomSeed(seed);
-    LevelSearch* search = new LevelSearch(wanted);
+    RandomSource random;
+    setRandomSeed(random, seed);
+    LevelSearch* search = new LevelSearch(wanted, random);
     std::int8_t puzzle[81];
     steps = 1;
     while (!search->step(puzzle) && steps < 2000000)
@@ -56,12 +57,13 @@ TEST(LevelSearch, ShuffledCopiesKeepTheSolutionsAndTheShape)
     std::int8_t solution[81];
     ASSERT_EQ(solutionsOf(hard, solution), 1);
     EXPECT_EQ(levelOf(hard), 10);
-    setRandomSeed(3);
+    RandomSource random;
+    setRandomSeed(random, 3);
     bool levelsDiffer = false;
     for (int k = 0; k < 40; ++k) {
         SCOPED_TRACE(k);
         std::int8_t copy[81];
-        shuffledCopy(hard, copy);
+        shuffledCopy(random, hard, copy);
         EXPECT_EQ(bruteSolutions(copy), 1);
         // The same number of givens, each digit as often as some digit of the puzzle.
         int counts[2][10] = {};
@@ -82,14 +84,15 @@ TEST(LevelSearch, ShuffledCopiesKeepTheSolutionsAndTheShape)
     std::int8_t none[81];
     digitsOf(kNone, none);
     std::int8_t copy[81];
-    shuffledCopy(none, copy);
+    shuffledCopy(random, none, copy);
     EXPECT_EQ(solutionsOf(copy, nullptr), 0);
 }
 
 TEST(LevelSearch, EveryPuzzleMadeHasOneSolution)
 {
-    setRandomSeed(11);
-    LevelSearch* search = new LevelSearch(10);
+    RandomSource random;
+    setRandomSeed(random, 11);
+    LevelSearch* search = new LevelSearch(10, random);
     std::int8_t puzzle[81];
     for (int k = 0; k < 600; ++k) {
         const bool found = search->step(puzzle);

@@ -66,10 +66,10 @@ int bruteSolutions(const std::string& t)
     return brute.count(t.c_str(), 2, 0);
 }
 
-void completeGrid(unsigned seed, std::int8_t digits[81])
+void completeGrid(RandomSource& random, unsigned seed, std::int8_t digits[81])
 {
-    setRandomSeed(seed);
-    Generator generator;
+    setRandomSeed(random, seed);
+    Generator generator(random);
     for (int i = 0; i < 81; ++i)
         digits[i] = static_cast<std::int8_t>(generator.cells[i].digit());
 }
@@ -77,9 +77,10 @@ void completeGrid(unsigned seed, std::int8_t digits[81])
 // A symmetric puzzle with one solution: a complete grid dug by orbits as far as it goes.
 std::string minimalPuzzle(Symmetry symmetry, unsigned seed)
 {
+    RandomSource random;
     std::int8_t digits[81];
-    completeGrid(seed, digits);
-    digOrbits(digits, 81, Orbits(symmetry));
+    completeGrid(random, seed, digits);
+    digOrbits(random, digits, 81, Orbits(symmetry));
     return text(digits);
 }
 
@@ -136,12 +137,13 @@ TEST(Symmetry, DigsWholeOrbitsWhileOneSolutionStays)
             for (std::int32_t count : {20, 45, 81}) {
                 SCOPED_TRACE(std::string(symmetryName(symmetry)) + " seed " + std::to_string(seed) +
                              " count " + std::to_string(count));
+                RandomSource random;
                 std::int8_t solution[81];
-                completeGrid(seed, solution);
+                completeGrid(random, seed, solution);
                 std::int8_t digits[81];
                 std::copy(solution, solution + 81, digits);
                 const Orbits orbits(symmetry);
-                digOrbits(digits, count, orbits);
+                digOrbits(random, digits, count, orbits);
                 const std::string t = text(digits);
                 EXPECT_TRUE(givensSymmetric(t, symmetry)) << t;
                 ASSERT_EQ(bruteSolutions(t), 1) << t;
@@ -176,23 +178,24 @@ TEST(Symmetry, NewPuzzleInALayout)
         // Without a symmetry the puzzle and the random numbers drawn are newPuzzle's.
         OwnedGrid plain;
         OwnedGrid none;
-        setRandomSeed(seed);
-        newPuzzle(45, false, plain.grid);
-        const int nextPlain = randomBelow(30000);
-        setRandomSeed(seed);
-        newSymmetricPuzzle(45, false, Symmetry::None, none.grid);
-        EXPECT_EQ(randomBelow(30000), nextPlain);
+        RandomSource random;
+        setRandomSeed(random, seed);
+        newPuzzle(random, 45, false, plain.grid);
+        const int nextPlain = randomBelow(random, 30000);
+        setRandomSeed(random, seed);
+        newSymmetricPuzzle(random, 45, false, Symmetry::None, none.grid);
+        EXPECT_EQ(randomBelow(random, 30000), nextPlain);
         for (int i = 0; i < 81; ++i)
             EXPECT_EQ(none.grid[i].digit(), plain.grid[i].digit()) << i;
 
         // In a layout: the same complete grid, some 45 cells emptied by orbits.
         std::int8_t solution[81];
-        completeGrid(seed, solution);
+        completeGrid(random, seed, solution);
         for (Symmetry symmetry : kLayouts) {
             SCOPED_TRACE(symmetryName(symmetry));
             OwnedGrid puzzle;
-            setRandomSeed(seed);
-            newSymmetricPuzzle(45, false, symmetry, puzzle.grid);
+            setRandomSeed(random, seed);
+            newSymmetricPuzzle(random, 45, false, symmetry, puzzle.grid);
             std::int8_t digits[81];
             int empty = 0;
             for (int i = 0; i < 81; ++i) {
@@ -219,11 +222,12 @@ TEST(Symmetry, CopiesKeepTheLayoutAndTheSolutions)
         std::int8_t digits[81];
         for (int i = 0; i < 81; ++i)
             digits[i] = static_cast<std::int8_t>(t[i] - '0');
-        setRandomSeed(17);
+        RandomSource random;
+        setRandomSeed(random, 17);
         std::set<std::string> layouts;
         for (int k = 0; k < 300; ++k) {
             std::int8_t copy[81];
-            symmetricCopy(digits, copy, symmetry);
+            symmetricCopy(random, digits, copy, symmetry);
             const std::string c = text(copy);
             ASSERT_TRUE(givensSymmetric(c, symmetry)) << "copy " << k << ": " << c;
             if (k < 20) {
@@ -260,8 +264,9 @@ TEST(Symmetry, SearchFindsLevelsNineAndTenInEveryLayout)
         std::string found[2];
         long steps[2] = {};
         for (int run = 0; run < c.runs; ++run) {
-            setRandomSeed(c.seed);
-            LevelSearch search(c.level, c.symmetry);
+            RandomSource random;
+            setRandomSeed(random, c.seed);
+            LevelSearch search(c.level, random, c.symmetry);
             std::int8_t puzzle[81];
             bool hit = false;
             while (!hit && steps[run] < 3000000) {

@@ -30,7 +30,7 @@ std::vector<int> expectedRow(const char* line) {
     return values;
 }
 
-struct MemoRow {
+struct ExpectedMemos {
     bool isRow = false;
     bool found[9] = {};
     std::string text[9];
@@ -38,8 +38,8 @@ struct MemoRow {
 
 // Field i is the run of digits after its opening "#" or comma; any other character, and
 // the tenth digit of a run, start the field's text anew with the digits that follow.
-MemoRow expectedMemos(const char* line) {
-    MemoRow row;
+ExpectedMemos expectedMemos(const char* line) {
+    ExpectedMemos row;
     if (line[0] != '#') return row;
     row.isRow = true;
     int field = 0;
@@ -64,7 +64,8 @@ MemoRow expectedMemos(const char* line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string line(reinterpret_cast<const char*>(data), size);  // NUL-terminated copy
 
-    const std::int16_t* values = parsePuzzleRow(line.c_str());
+    const DigitRow row = parsePuzzleRow(line.c_str());
+    const std::int16_t* values = row.found ? row.values : nullptr;
     const std::vector<int> expected = expectedRow(line.c_str());
     FUZZ_CHECK((values != nullptr) == (expected.size() == 9), "digit row: %zu values",
                expected.size());
@@ -76,10 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    const MemoRow parsed = parseMemoRow(line.c_str());
+    const bool memoRow = parsed.found;
     const char* texts[9];
-    for (auto& text : texts) text = reinterpret_cast<const char*>(1);  // must be overwritten
-    const bool memoRow = parseMemoRow(line.c_str(), texts);
-    const MemoRow memos = expectedMemos(line.c_str());
+    for (int c = 0; c < 9; ++c) texts[c] = parsed.text(c);
+    const ExpectedMemos memos = expectedMemos(line.c_str());
     FUZZ_CHECK(memoRow == memos.isRow, "memo row %d", memoRow);
     if (memoRow) {
         for (int c = 0; c < 9; ++c) {

@@ -14,19 +14,22 @@
 namespace {
 
 // The two titles in Shift-JIS, as the game code has them.
-const char kTitle[] = "ZUX\203\151\203\223\203\157\201\133\203\166\203\214\203\103\203\130";
-const char kDebugTitle[] = "ZUX\203\151\203\223\203\157\201\133\203\166\203\214\203\103\203\130 - Debug";
+const char kPlainTitle[] = "ZUX\203\151\203\223\203\157\201\133\203\166\203\214\203\103\203\130";
+const char kDebugModeTitle[] = "ZUX\203\151\203\223\203\157\201\133\203\166\203\214\203\103\203\130 - Debug";
 
 struct NumberKey {
     const char* name;
-    std::int32_t* value;
+    std::int32_t (*value)(const Settings&);
     std::int32_t fallback;
 };
 
 const NumberKey kNumbers[] = {
-    {"win_left", &win_left, 50},          {"win_top", &win_top, 50},
-    {"win_width", &win_width, 420},       {"win_height", &win_height, 500},
-    {"FontSize_Number", &FontSize_Number, 36}, {"FontSize_Memo", &FontSize_Memo, 14},
+    {"win_left", [](const Settings& s) { return s.window.left; }, 50},
+    {"win_top", [](const Settings& s) { return s.window.top; }, 50},
+    {"win_width", [](const Settings& s) { return s.window.width; }, 420},
+    {"win_height", [](const Settings& s) { return s.window.height; }, 500},
+    {"FontSize_Number", [](const Settings& s) { return s.numberFontSize; }, 36},
+    {"FontSize_Memo", [](const Settings& s) { return s.memoFontSize; }, 14},
 };
 
 bool isLeadByte(char c) {
@@ -81,19 +84,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fakeProfiles.clear();
     // A first read with no file tells where the file is looked for; the store files the
     // keys under that path.
-    readStartupSettings(program.c_str());
-    const std::string path = settingsFile->path;
+    const std::string path = readSettings(program.c_str()).file.path;
     for (const auto& key : keys) fakeProfiles[path][sectionOf(key.first)][key.first] = key.second;
-    const bool debugMode = readStartupSettings(program.c_str());
+    const Settings settings = readSettings(program.c_str());
+    const bool debugMode = settings.debug;
+    const char* programDir = settings.programDir;
+    const char* dataDir = settings.dataDir;
+    const char* fontFace = settings.fontFace;
 
     FUZZ_CHECK(std::strlen(programDir) <= static_cast<std::size_t>(kPathSize), "programDir of %zu",
                std::strlen(programDir));
-    FUZZ_CHECK(std::strlen(settingsFile->path) < static_cast<std::size_t>(kPathSize), "path of %zu",
-               std::strlen(settingsFile->path));
-    FUZZ_CHECK(path == settingsFile->path, "the path changed between two reads");
+    FUZZ_CHECK(std::strlen(settings.file.path) < static_cast<std::size_t>(kPathSize), "path of %zu",
+               std::strlen(settings.file.path));
+    FUZZ_CHECK(path == settings.file.path, "the path changed between two reads");
 
     for (const NumberKey& key : kNumbers) {
-        const std::int32_t value = *key.value;
+        const std::int32_t value = key.value(settings);
         FUZZ_CHECK(value >= 0, "%s = %d", key.name, value);
         auto entry = keys.find(key.name);
         std::int32_t written;
@@ -118,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     const std::string password = keys.count("password") ? asRead(keys["password"]) : "";
     FUZZ_CHECK(debugMode == (password == NUMPL_DEBUG_PASSWORD), "debugMode %d", debugMode);
-    FUZZ_CHECK(std::strcmp(windowTitle, debugMode ? kDebugTitle : kTitle) == 0, "title '%s'",
-               windowTitle);
+    FUZZ_CHECK(std::strcmp(settings.title, debugMode ? kDebugModeTitle : kPlainTitle) == 0, "title '%s'",
+               settings.title);
 
     const std::string folder = keys.count("DataDir") ? asRead(keys["DataDir"]) : "";
     FUZZ_CHECK(std::strlen(dataDir) <= static_cast<std::size_t>(kPathSize - 1), "dataDir of %zu",

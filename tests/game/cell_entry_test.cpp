@@ -3,7 +3,6 @@
 
 #include "game/cell_entry.h"
 #include "game_test_support.h"
-#include "resources/resource.h"
 
 namespace {
 
@@ -117,9 +116,9 @@ TEST_P(CellEntryTest, PressesAndKeysChangeTheCellByModeAndZone)
         } else if (step == "E") {
             type({EntryKey::Escape, 0});
         } else if (step == "H") {
-            toggleCheck(nullptr, IDM_HINT);
+            game.hintSwitch = true;
         } else if (step == "r") {
-            rightPress(*game.board, game.gameMode, 0, 0);
+            rightPress(*game.board, game.gameMode, game.hintSwitch, 0, 0);
         } else {
             FAIL() << "no such step: " << step;
         }

@@ -38,7 +38,7 @@ void FakeView::reset()
     whileBoxIsUp = nullptr;
 }
 
-std::intptr_t printStatus(std::int32_t pane, const char* format, ...)
+std::intptr_t printStatus(WindowHandle, std::int32_t pane, const char* format, ...)
 {
     char text[1024];
     va_list args;
@@ -60,24 +60,12 @@ void setChecked(WindowHandle, int id, bool on)
     }
 }
 
-bool toggleCheck(WindowHandle, int id)
-{
-    if (fakeView.menuChecked[id]) {
-        fakeView.menuChecked[id] = false;
-        fakeView.buttonState[id] &= ~2;
-        return false;
-    }
-    fakeView.menuChecked[id] = true;
-    fakeView.buttonState[id] |= 2;
-    return true;
-}
-
 bool isChecked(int id)
 {
     return (fakeView.buttonState[id] & 3) != 0;
 }
 
-int showMessage(const char* text, unsigned type)
+int showMessage(WindowHandle, const char* text, unsigned type)
 {
     fakeView.messages.push_back({text, type});
     if (fakeView.whileBoxIsUp) {
@@ -94,11 +82,11 @@ int showMessage(const char* text, unsigned type)
     return answer;
 }
 
-void hideEntryBox()
+void hideEntryBox(WindowHandle)
 {
     ++fakeView.entryBoxHides;
 }
-void showWaitCursor(bool on)
+void showWaitCursor(WindowHandle, bool on)
 {
     if (on)
         ++fakeView.waitCursors;

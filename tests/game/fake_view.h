@@ -40,6 +40,9 @@ struct FakeView {
 
 extern FakeView fakeView;
 
+// The toolbar button of a command shows it checked or pressed.
+bool isChecked(int id);
+
 // path -> section -> key -> value
 using ProfileStore = std::map<std::string, std::map<std::string, std::map<std::string, std::string>>>;
 extern ProfileStore fakeProfiles;

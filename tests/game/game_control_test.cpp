@@ -22,9 +22,9 @@ std::string format(const char* pattern, int a, int b = 0, int c = 0)
 TEST_F(GameTest, ModeTextShowsTheLevelOnlyInGameMode)
 {
     game.currentLevel = 7;
-    EXPECT_STREQ(modeText(game, Game), "[Game:レベル7]");
+    EXPECT_EQ(modeText(game, Game), "[Game:レベル7]");
     for (int mode : {Edit, 0, 3, -1})
-        EXPECT_STREQ(modeText(game, mode), "[Edit]") << mode;
+        EXPECT_EQ(modeText(game, mode), "[Edit]") << mode;
 }
 
 TEST_F(GameTest, SetModeKeepsCheckMarkEntryBoxAndPaneInStep)
@@ -357,19 +357,21 @@ TEST_F(GameTest, SimpleCommandsReachTheirServices)
     EXPECT_EQ(fakeView.invalidations, 0);
 }
 
-TEST_F(GameTest, HintCommandTogglesMenuAndButton)
+TEST_F(GameTest, HintCommandTogglesTheSwitchThatMenuAndButtonShow)
 {
     onCommand(game, game.board->mainWindow, IDM_HINT);
+    EXPECT_TRUE(game.hintSwitch);
     EXPECT_TRUE(isChecked(IDM_HINT));
     EXPECT_TRUE(fakeView.menuChecked[IDM_HINT]);
     onCommand(game, game.board->mainWindow, IDM_HINT);
+    EXPECT_FALSE(game.hintSwitch);
     EXPECT_FALSE(isChecked(IDM_HINT));
     EXPECT_FALSE(fakeView.menuChecked[IDM_HINT]);
 }
 
 TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame)
 {
-    setRandomSeed(1234);
+    setRandomSeed(game.random, 1234);
     game.board->puzzle.at(0, 0).setMemo("12");
     game.boardTouched = 1;
     onCommand(game, game.board->mainWindow, IDM_NEW);
@@ -395,7 +397,7 @@ TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame)
 
 TEST_F(GameTest, NewInGameModeGoesAheadOnYes)
 {
-    setRandomSeed(99);
+    setRandomSeed(game.random, 99);
     fillPuzzle(kUniquePuzzle);
     setMode(game, Game);
     onCommand(game, game.board->mainWindow, IDM_NEW);

@@ -37,12 +37,11 @@ class GameTest : public ::testing::Test {
     {
         fakeView.reset();
         fakeProfiles.clear();
-        game.board = new Board(reinterpret_cast<WindowHandle>(1));
+        game.board = std::make_unique<Board>(reinterpret_cast<WindowHandle>(1));
     }
     void TearDown() override
     {
         fakeView.whileBoxIsUp = nullptr;
-        delete game.board;
         delete game.lastStart;
     }
     // Digits row by row, '.' or '0' for an empty cell; all become givens.

@@ -35,14 +35,12 @@ TEST_P(PuzzleRowTest, GivesNineValuesOrNone)
     const RowCase& c = GetParam();
     // An exact-size copy, so that a sanitized build catches a read past the line.
     std::vector<char> line(c.line, c.line + std::strlen(c.line) + 1);
-    const std::int16_t* values = parsePuzzleRow(line.data());
-    if (!c.values) {
-        EXPECT_EQ(values, nullptr);
+    const DigitRow row = parsePuzzleRow(line.data());
+    ASSERT_EQ(row.found, c.values.has_value());
+    if (!c.values)
         return;
-    }
-    ASSERT_NE(values, nullptr);
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(values[i], (*c.values)[i]) << "column " << i;
+        EXPECT_EQ(row.values[i], (*c.values)[i]) << "column " << i;
 }
 
 using V = std::array<int, 9>;
@@ -84,12 +82,12 @@ TEST(PuzzleRowBytes, AnyBytesGiveOnlyDigitValues)
                                   : alphabet[random() % (sizeof alphabet - 1)];
         }
         line.push_back('\0');
-        const std::int16_t* values = parsePuzzleRow(line.data());
-        if (values == nullptr)
+        const DigitRow row = parsePuzzleRow(line.data());
+        if (!row.found)
             continue;
         for (int i = 0; i < 9; ++i) {
-            ASSERT_GE(values[i], -9) << line.data();
-            ASSERT_LE(values[i], 9) << line.data();
+            ASSERT_GE(row.values[i], -9) << line.data();
+            ASSERT_LE(row.values[i], 9) << line.data();
         }
     }
 }
@@ -110,16 +108,16 @@ TEST_P(MemoRowTest, FindsTheClosedFields)
 {
     const MemoCase& c = GetParam();
     std::vector<char> line(c.line, c.line + std::strlen(c.line) + 1);
-    const char* texts[9];
-    ASSERT_EQ(parseMemoRow(line.data(), texts), c.isRow);
+    const MemoRow row = parseMemoRow(line.data());
+    ASSERT_EQ(row.found, c.isRow);
     if (!c.isRow)
         return;
     for (int i = 0; i < 9; ++i) {
         if (c.texts[i] == nullptr) {
-            EXPECT_EQ(texts[i], nullptr) << "column " << i;
+            EXPECT_EQ(row.text(i), nullptr) << "column " << i;
         } else {
-            ASSERT_NE(texts[i], nullptr) << "column " << i;
-            EXPECT_STREQ(texts[i], c.texts[i]) << "column " << i;
+            ASSERT_NE(row.text(i), nullptr) << "column " << i;
+            EXPECT_STREQ(row.text(i), c.texts[i]) << "column " << i;
         }
     }
 }
@@ -365,8 +363,7 @@ TEST_F(PuzzleFileTest, WindowClosedUnderTheRefusalLeavesTheReleasedBoardAlone)
     const std::string path = put("few.csv", fileOf(lines));
     // The notice has no owner: the window can be closed while it is up.
     fakeView.whileBoxIsUp = [this] {
-        delete game.board;
-        game.board = nullptr;
+        game.board.reset();
     };
     fakeView.openFileAnswer = path.c_str();
     onLoadCommand(game, reinterpret_cast<WindowHandle>(1));
@@ -476,11 +473,9 @@ TEST_F(PuzzleFileTest, StatusShowsTheNameAfterTheLastSeparatorOnly)
 
 TEST_F(PuzzleFileTest, DebugModeShowsTheFolderAlsoWhenCancelled)
 {
-    const std::string dataDirBefore = dataDir;
-    std::snprintf(dataDir, sizeof dataDir, "%s", "Z:\\games\\puzzles");
+    std::snprintf(game.settings.dataDir, sizeof game.settings.dataDir, "%s", "Z:\\games\\puzzles");
     game.debugMode = 1;
     onLoadCommand(game, game.board->mainWindow);
-    std::snprintf(dataDir, sizeof dataDir, "%s", dataDirBefore.c_str());
     EXPECT_EQ(fakeView.panes[2], "DataDir=Z:\\games\\puzzles");
     EXPECT_EQ(fakeView.panes[1], "");
     EXPECT_EQ(game.boardTouched, 0);

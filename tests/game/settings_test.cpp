@@ -23,28 +23,34 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, NoFileGivesEveryDefault)
 {
-    const bool debugMode = readStartupSettings(kProgram);
-    EXPECT_STREQ(programDir, "D:\\games\\");
-    EXPECT_STREQ(settingsFile->path, kIni);
-    EXPECT_EQ(win_left, 50);
-    EXPECT_EQ(win_top, 50);
-    EXPECT_EQ(win_width, 420);
-    EXPECT_EQ(win_height, 500);
-    EXPECT_EQ(FontSize_Number, 36);
-    EXPECT_EQ(FontSize_Memo, 14);
-    EXPECT_STREQ(fontFace, "Arial Unicode MS");
-    EXPECT_FALSE(debugMode);
-    EXPECT_STREQ(windowTitle, "ZUXナンバープレイス");
-    EXPECT_STREQ(dataDir, "D:\\games\\");
+    const Settings settings = readSettings(kProgram);
+    EXPECT_STREQ(settings.programDir, "D:\\games\\");
+    EXPECT_STREQ(settings.file.path, kIni);
+    EXPECT_EQ(settings.window.left, 50);
+    EXPECT_EQ(settings.window.top, 50);
+    EXPECT_EQ(settings.window.width, 420);
+    EXPECT_EQ(settings.window.height, 500);
+    EXPECT_EQ(settings.numberFontSize, 36);
+    EXPECT_EQ(settings.memoFontSize, 14);
+    EXPECT_STREQ(settings.fontFace, "Arial Unicode MS");
+    EXPECT_FALSE(settings.debug);
+    EXPECT_STREQ(settings.title, "ZUXナンバープレイス");
+    EXPECT_STREQ(settings.dataDir, "D:\\games\\");
     EXPECT_TRUE(fakeProfiles.empty());  // reading writes nothing
 }
 
 struct NumberCase {
     const char* key;
     const char* text;
-    std::int32_t* value;
+    std::int32_t Settings::*value;  // of the record, or of its window rectangle when null
+    std::int32_t WindowRect::*windowValue;
     std::int32_t expected;
 };
+
+std::int32_t valueOf(const Settings& settings, const NumberCase& c)
+{
+    return c.value != nullptr ? settings.*c.value : settings.window.*c.windowValue;
+}
 
 class NumberKeyTest : public SettingsTest, public ::testing::WithParamInterface<NumberCase> {};
 
@@ -52,23 +58,22 @@ TEST_P(NumberKeyTest, NegativeValuesGiveTheDefault)
 {
     const NumberCase& c = GetParam();
     set("system", c.key, c.text);
-    readStartupSettings(kProgram);
-    EXPECT_EQ(*c.value, c.expected);
+    EXPECT_EQ(valueOf(readSettings(kProgram), c), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NumberKeyTest,
-                         ::testing::Values(NumberCase{"win_left", "-20", &win_left, 50},
-                                           NumberCase{"win_left", "0", &win_left, 0},
-                                           NumberCase{"win_top", "-1", &win_top, 50},
-                                           NumberCase{"win_top", "333", &win_top, 333},
-                                           NumberCase{"win_width", "-5", &win_width, 420},
-                                           NumberCase{"win_width", "640", &win_width, 640},
-                                           NumberCase{"win_height", "-500", &win_height, 500},
-                                           NumberCase{"win_height", "480", &win_height, 480},
-                                           NumberCase{"FontSize_Number", "-36", &FontSize_Number, 36},
-                                           NumberCase{"FontSize_Number", "24", &FontSize_Number, 24},
-                                           NumberCase{"FontSize_Memo", "-2", &FontSize_Memo, 14},
-                                           NumberCase{"FontSize_Memo", "10", &FontSize_Memo, 10}));
+                         ::testing::Values(NumberCase{"win_left", "-20", nullptr, &WindowRect::left, 50},
+                                           NumberCase{"win_left", "0", nullptr, &WindowRect::left, 0},
+                                           NumberCase{"win_top", "-1", nullptr, &WindowRect::top, 50},
+                                           NumberCase{"win_top", "333", nullptr, &WindowRect::top, 333},
+                                           NumberCase{"win_width", "-5", nullptr, &WindowRect::width, 420},
+                                           NumberCase{"win_width", "640", nullptr, &WindowRect::width, 640},
+                                           NumberCase{"win_height", "-500", nullptr, &WindowRect::height, 500},
+                                           NumberCase{"win_height", "480", nullptr, &WindowRect::height, 480},
+                                           NumberCase{"FontSize_Number", "-36", &Settings::numberFontSize, nullptr, 36},
+                                           NumberCase{"FontSize_Number", "24", &Settings::numberFontSize, nullptr, 24},
+                                           NumberCase{"FontSize_Memo", "-2", &Settings::memoFontSize, nullptr, 14},
+                                           NumberCase{"FontSize_Memo", "10", &Settings::memoFontSize, nullptr, 10}));
 
 TEST_F(SettingsTest, ReadIntTakesDecimalsAndMissingKeysReadMinusOne)
 {
@@ -79,38 +84,34 @@ TEST_F(SettingsTest, ReadIntTakesDecimalsAndMissingKeysReadMinusOne)
     // Zero-padded numbers longer than a number's width still read whole.
     set("game", "e", std::string(100, '0') + "44");
     set("game", "f", "-" + std::string(100, '0') + "7");
-    readStartupSettings(kProgram);
-    EXPECT_EQ(settingsFile->readInt("game", "a"), 44);
-    EXPECT_EQ(settingsFile->readInt("game", "b"), -7);
-    EXPECT_EQ(settingsFile->readInt("game", "c"), 12);
-    EXPECT_EQ(settingsFile->readInt("game", "d"), 2147483647);
-    EXPECT_EQ(settingsFile->readInt("game", "e"), 44);
-    EXPECT_EQ(settingsFile->readInt("game", "f"), -7);
-    EXPECT_EQ(settingsFile->readInt("game", "ReduceNumber"), -1);
-    EXPECT_EQ(settingsFile->readInt("nosection", "a"), -1);
+    const SettingsFile file = readSettings(kProgram).file;
+    EXPECT_EQ(file.readInt("game", "a"), 44);
+    EXPECT_EQ(file.readInt("game", "b"), -7);
+    EXPECT_EQ(file.readInt("game", "c"), 12);
+    EXPECT_EQ(file.readInt("game", "d"), 2147483647);
+    EXPECT_EQ(file.readInt("game", "e"), 44);
+    EXPECT_EQ(file.readInt("game", "f"), -7);
+    EXPECT_EQ(file.readInt("game", "ReduceNumber"), -1);
+    EXPECT_EQ(file.readInt("nosection", "a"), -1);
 }
 
 TEST_F(SettingsTest, FontFaceEmptyGivesTheDefaultAndLongIsCut)
 {
     set("system", "FontFace", "");
-    readStartupSettings(kProgram);
-    EXPECT_STREQ(fontFace, "Arial Unicode MS");
+    EXPECT_STREQ(readSettings(kProgram).fontFace, "Arial Unicode MS");
 
     set("system", "FontFace", "ＭＳ ゴシック");
-    readStartupSettings(kProgram);
-    EXPECT_STREQ(fontFace, "ＭＳ ゴシック");
+    EXPECT_STREQ(readSettings(kProgram).fontFace, "ＭＳ ゴシック");
 
     set("system", "FontFace", std::string(300, 'F'));
-    readStartupSettings(kProgram);
-    EXPECT_EQ(std::strlen(fontFace), 127u);
+    EXPECT_EQ(std::strlen(readSettings(kProgram).fontFace), 127u);
 }
 
 TEST_F(SettingsTest, CuttingNeverSplitsADoubleByteCharacter)
 {
     // 126 single bytes, then a two-byte character that would end at byte 128.
     set("system", "FontFace", std::string(126, 'F') + "表");
-    readStartupSettings(kProgram);
-    EXPECT_EQ(std::strlen(fontFace), 126u);
+    EXPECT_EQ(std::strlen(readSettings(kProgram).fontFace), 126u);
 }
 
 std::string upper(std::string text)
@@ -137,8 +138,9 @@ TEST_P(PassPhraseTest, OnlyTheExactPhraseSwitchesDebugModeOn)
 {
     const PassCase& c = GetParam();
     set("debug", "password", c.password);
-    EXPECT_EQ(readStartupSettings(kProgram), c.debug);
-    EXPECT_STREQ(windowTitle, c.debug ? "ZUXナンバープレイス - Debug" : "ZUXナンバープレイス");
+    const Settings settings = readSettings(kProgram);
+    EXPECT_EQ(settings.debug, c.debug);
+    EXPECT_STREQ(settings.title, c.debug ? "ZUXナンバープレイス - Debug" : "ZUXナンバープレイス");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phrases, PassPhraseTest,
@@ -151,40 +153,40 @@ INSTANTIATE_TEST_SUITE_P(Phrases, PassPhraseTest,
 TEST_F(SettingsTest, PassPhraseInAnotherSectionDoesNothing)
 {
     set("system", "password", debugPassPhrase);
-    EXPECT_FALSE(readStartupSettings(kProgram));
+    EXPECT_FALSE(readSettings(kProgram).debug);
 }
 
 TEST_F(SettingsTest, DataDirIsRelativeToTheProgramFolder)
 {
     set("system", "DataDir", "puzzles");
-    readStartupSettings(kProgram);
-    EXPECT_STREQ(dataDir, "D:\\games\\puzzles");
+    EXPECT_STREQ(readSettings(kProgram).dataDir, "D:\\games\\puzzles");
 
     set("system", "DataDir", std::string(400, 'd'));
-    readStartupSettings(kProgram);
-    EXPECT_EQ(std::strlen(dataDir), 259u);
-    EXPECT_EQ(std::string(dataDir).rfind("D:\\games\\dd", 0), 0u);
+    const Settings settings = readSettings(kProgram);
+    EXPECT_EQ(std::strlen(settings.dataDir), 259u);
+    EXPECT_EQ(std::string(settings.dataDir).rfind("D:\\games\\dd", 0), 0u);
 }
 
 TEST_F(SettingsTest, ProgramFolderKeepsDoubleByteNamesWhole)
 {
     // The second byte of 表 is a backslash; it must not count as a separator.
-    readStartupSettings("Z:\\home\\表\\numpl.exe");
-    EXPECT_STREQ(programDir, "Z:\\home\\表\\");
-    readStartupSettings("Z:\\表");
-    EXPECT_STREQ(programDir, "Z:\\");
+    EXPECT_STREQ(readSettings("Z:\\home\\表\\numpl.exe").programDir, "Z:\\home\\表\\");
+    EXPECT_STREQ(readSettings("Z:\\表").programDir, "Z:\\");
 }
 
-TEST_F(SettingsTest, WriteIntStoresDecimalTextUnderTheKey)
+TEST_F(SettingsTest, ClosingWritesThePositionOnlyAsDecimalText)
 {
-    readStartupSettings(kProgram);
-    EXPECT_TRUE(settingsFile->writeInt("system", "win_left", -12));
-    EXPECT_TRUE(settingsFile->writeInt("system", "win_top", 300));
+    Settings settings = readSettings(kProgram);
+    settings.window = {-12, 300, 640, 480};
+    writeSettings(settings);
     EXPECT_EQ(fakeProfiles[kIni]["system"]["win_left"], "-12");
+    EXPECT_EQ(fakeProfiles[kIni]["system"]["win_top"], "300");
     EXPECT_EQ(fakeProfiles[kIni]["system"].size(), 2u);
-    readStartupSettings(kProgram);
-    EXPECT_EQ(win_left, 50);
-    EXPECT_EQ(win_top, 300);
+    EXPECT_EQ(fakeProfiles[kIni].size(), 1u);
+    const Settings again = readSettings(kProgram);
+    EXPECT_EQ(again.window.left, 50);
+    EXPECT_EQ(again.window.top, 300);
+    EXPECT_EQ(again.window.width, 420);
 }
 
 }  // namespace

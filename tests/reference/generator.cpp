@@ -1,6 +1,6 @@
 #include "tests/reference/generator.h"
 
-#include "generator/random.h"
+#include "tests/reference/random.h"
 #include "tests/reference/solver.h"
 
 namespace reference {

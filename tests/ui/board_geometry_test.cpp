@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "ui/board_geometry.h"
@@ -6,13 +9,9 @@
 namespace {
 
 // Below a toolbar, as in the window, so that the top edge is not confused with 0.
-class BoardGeometry : public ::testing::Test {
+class BoardAt96 : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        setScreenDpi(kLayoutDpi);
-        boardTop = 50;
-    }
+    BoardGeometry board{kLayoutDpi, 50};
 };
 
 struct HitCase {
@@ -24,12 +23,12 @@ struct HitCase {
     bool memoZone;
 };
 
-class HitTest : public BoardGeometry, public ::testing::WithParamInterface<HitCase> {};
+class HitTest : public BoardAt96, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(HitTest, MapsPointToCell)
 {
     const HitCase& c = GetParam();
-    CellHit hit = hitTest(c.x, boardTop + c.y);
+    CellHit hit = board.hitTest(c.x, board.top + c.y);
     ASSERT_EQ(hit.hit, c.hit);
     if (!c.hit)
         return;
@@ -49,54 +48,51 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{30, 16, true, 0, 0, false}, HitCase{30, 39, true, 0, 0, false},
                       HitCase{30, 40, true, 0, 1, true}, HitCase{30, 359, true, 0, 8, false}));
 
-TEST_F(BoardGeometry, CellRectFollowsTheHitAndIsNoneOffTheGrid)
+TEST_F(BoardAt96, CellRectFollowsTheHitAndIsNoneOffTheGrid)
 {
-    const CellRect* rect = cellRect(61, boardTop + 85);
-    ASSERT_NE(rect, nullptr);
+    const std::optional<CellRect> rect = board.cellRectUnder(61, board.top + 85);
+    ASSERT_TRUE(rect.has_value());
     EXPECT_EQ(rect->left, 60);
-    EXPECT_EQ(rect->top, boardTop + 80);
+    EXPECT_EQ(rect->top, board.top + 80);
     EXPECT_EQ(rect->right, 100);
-    EXPECT_EQ(rect->bottom, boardTop + 120);
-    EXPECT_EQ(cellRect(20, boardTop + 85), nullptr);
+    EXPECT_EQ(rect->bottom, board.top + 120);
+    EXPECT_FALSE(board.cellRectUnder(20, board.top + 85).has_value());
 }
 
-TEST_F(BoardGeometry, DigitsAndMemosAreDrawnInsideTheirCell)
+TEST_F(BoardAt96, DigitsAndMemosAreDrawnInsideTheirCell)
 {
-    // Row 2, column 1: the cell spans x 60 to 100 and y boardTop + 80 to boardTop + 120.
-    const CellRect digit = digitTextRect(2, 1);
+    // Row 2, column 1: the cell spans x 60 to 100 and y top + 80 to top + 120; the thin
+    // line at x 100 covers that column alone, the thick one at y top + 120 also the row
+    // above it.
+    const CellRect digit = board.digitTextRect(2, 1);
     EXPECT_EQ(digit.left, 70);
-    EXPECT_EQ(digit.top, boardTop + 83);
+    EXPECT_EQ(digit.top, board.top + 83);
     EXPECT_EQ(digit.right, 100);
-    EXPECT_EQ(digit.bottom, boardTop + 119);
-    const CellRect memo = memoTextRect(2, 1);
+    EXPECT_EQ(digit.bottom, board.top + 119);
+    const CellRect memo = board.memoTextRect(2, 1);
     EXPECT_EQ(memo.left, 66);
-    EXPECT_EQ(memo.top, boardTop + 83);
+    EXPECT_EQ(memo.top, board.top + 83);
     EXPECT_EQ(memo.right, 100);
-    EXPECT_EQ(memo.bottom, boardTop + 120);
+    EXPECT_EQ(memo.bottom, board.top + 119);
 }
 
 // At any DPI the zones are the cells as they are drawn: every pixel of a cell's rectangle
 // but its left and top edge lines of the grid hits that cell, its upper rows the memo zone.
 class ScaledGeometry : public ::testing::TestWithParam<int> {
   protected:
-    void SetUp() override
-    {
-        setScreenDpi(GetParam());
-        boardTop = 47;
-    }
-    void TearDown() override { setScreenDpi(kLayoutDpi); }
+    BoardGeometry board{GetParam(), 47};
 };
 
 TEST_P(ScaledGeometry, EveryPixelLandsInTheCellDrawnThere)
 {
-    const int memoRows = memoZoneHeight();
+    const int memoRows = board.memoZoneHeight();
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            const CellRect cell = cellRectAt(row, col);
-            ASSERT_EQ(cell.right - cell.left, cellSize());
+            const CellRect cell = board.cellRectAt(row, col);
+            ASSERT_EQ(cell.right - cell.left, board.cellSize());
             for (int y = cell.top; y < cell.bottom; ++y) {
                 for (int x = cell.left; x < cell.right; ++x) {
-                    const CellHit hit = hitTest(x, y);
+                    const CellHit hit = board.hitTest(x, y);
                     const bool outerEdge = (col == 0 && x == cell.left) || (row == 0 && y == cell.top);
                     ASSERT_EQ(hit.hit, !outerEdge) << x << "," << y;
                     if (outerEdge)
@@ -106,15 +102,40 @@ TEST_P(ScaledGeometry, EveryPixelLandsInTheCellDrawnThere)
                     ASSERT_EQ(hit.memoZone, y - cell.top < memoRows) << x << "," << y;
                 }
             }
-            const CellRect digit = digitTextRect(row, col);
-            const CellRect memo = memoTextRect(row, col);
-            EXPECT_TRUE(digit.left > cell.left && digit.top > cell.top && digit.bottom <= cell.bottom);
-            EXPECT_TRUE(memo.left > cell.left && memo.top > cell.top && memo.bottom <= cell.bottom);
         }
     }
-    const int right = boardLeft() + boardSize();
-    EXPECT_FALSE(hitTest(right, boardTop + 10).hit);
-    EXPECT_FALSE(hitTest(boardLeft() + 10, boardTop + boardSize()).hit);
+    const int right = board.left() + board.size();
+    EXPECT_FALSE(board.hitTest(right, board.top + 10).hit);
+    EXPECT_FALSE(board.hitTest(board.left() + 10, board.top + board.size()).hit);
+}
+
+// A text's background is painted over its whole rectangle, so no rectangle may take in a
+// pixel of a grid line: a pen of width w drawn at p covers p - w / 2 to p - w / 2 + w - 1.
+// Thin lines are 1 layout pixel wide, every third line 3.
+TEST_P(ScaledGeometry, NoTextRectangleReachesAGridLine)
+{
+    const int dpi = GetParam();
+    auto ink = [&](int position, int i) {
+        const int width = scaled(i % 3 == 0 ? 3 : 1, dpi);
+        return std::make_pair(position - width / 2, position - width / 2 + width - 1);
+    };
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const CellRect cell = board.cellRectAt(row, col);
+            const auto leftLine = ink(cell.left, col);
+            const auto rightLine = ink(cell.right, col + 1);
+            const auto topLine = ink(cell.top, row);
+            const auto bottomLine = ink(cell.bottom, row + 1);
+            for (const CellRect& text : {board.digitTextRect(row, col), board.memoTextRect(row, col)}) {
+                EXPECT_GT(text.left, leftLine.second) << dpi << " dpi, cell " << row << "," << col;
+                EXPECT_LE(text.right, rightLine.first) << dpi << " dpi, cell " << row << "," << col;
+                EXPECT_GT(text.top, topLine.second) << dpi << " dpi, cell " << row << "," << col;
+                EXPECT_LE(text.bottom, bottomLine.first) << dpi << " dpi, cell " << row << "," << col;
+                EXPECT_LT(text.left, text.right);
+                EXPECT_LT(text.top, text.bottom);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpis, ScaledGeometry, ::testing::Values(96, 120, 144, 168, 192));
@@ -127,11 +148,8 @@ TEST(Scaled, RoundsAsMulDivAndKeeps96DpiLengths)
         int result;
     } cases[] = {{96, 40, 40}, {96, 1, 1}, {144, 40, 60}, {144, 1, 2}, {144, 3, 5},   {144, 105, 158},
                  {120, 20, 25}, {120, 6, 8}, {120, 3, 4}, {192, 16, 32}, {144, -3, -5}, {0, 7, 7}};
-    for (const Case& c : cases) {
-        setScreenDpi(c.dpi);
-        EXPECT_EQ(scaled(c.length), c.result) << c.dpi << " dpi, " << c.length;
-    }
-    setScreenDpi(kLayoutDpi);
+    for (const Case& c : cases)
+        EXPECT_EQ(scaled(c.length, c.dpi), c.result) << c.dpi << " dpi, " << c.length;
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // the calls that the game makes.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "generator/generator.h"
 #include "generator/random.h"
+#include "model/canonical_form.h"
 #include "model/cell.h"
 #include "model/grid.h"
 #include "solver/puzzle_start.h"
@@ -120,10 +122,11 @@ const int kHostileRegistered = [] {
 // A whole New command with ReduceNumber 45: the new puzzle, then its start.
 void BM_NewPuzzle(benchmark::State& state)
 {
-    setRandomSeed(42);
+    RandomSource random;
+    setRandomSeed(random, 42);
     OwnedGrid puzzle;
     for (auto _ : state) {
-        newPuzzle(45, false, puzzle.grid);
+        newPuzzle(random, 45, false, puzzle.grid);
         benchmark::DoNotOptimize(startPuzzle(puzzle.grid));
     }
 }
@@ -136,10 +139,11 @@ struct GeneratedPuzzles {
 
     GeneratedPuzzles()
     {
-        setRandomSeed(7);
+        RandomSource random;
+        setRandomSeed(random, 7);
         for (int i = 0; i < 64; ++i) {
             grids.push_back(new OwnedGrid());
-            newPuzzle(45, false, grids.back()->grid);
+            newPuzzle(random, 45, false, grids.back()->grid);
         }
     }
     ~GeneratedPuzzles()
@@ -175,6 +179,41 @@ void BM_CountGeneratedPuzzle(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CountGeneratedPuzzle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The canonical form, one puzzle after another as canon reads them: BM_Canon/0 on 1,000
+// puzzles made as New makes them, BM_Canon/1 on the 44 sparse puzzles of the hostile set.
+void BM_Canon(benchmark::State& state)
+{
+    std::vector<std::array<std::uint8_t, 81>> puzzles;
+    if (state.range(0) == 0) {
+        RandomSource random;
+        setRandomSeed(random, 11);
+        OwnedGrid g;
+        for (int i = 0; i < 1000; ++i) {
+            newPuzzle(random, 45, false, g.grid);
+            std::array<std::uint8_t, 81> digits;
+            for (int k = 0; k < 81; ++k)
+                digits[k] = static_cast<std::uint8_t>(g.grid[k].digit());
+            puzzles.push_back(digits);
+        }
+    } else {
+        for (const HostilePuzzle& p : readHostilePuzzles(NUMPL_HOSTILE_PUZZLES)) {
+            std::array<std::uint8_t, 81> digits;
+            for (int k = 0; k < 81; ++k)
+                digits[k] = static_cast<std::uint8_t>(p.digits[k] >= '1' && p.digits[k] <= '9' ? p.digits[k] - '0' : 0);
+            puzzles.push_back(digits);
+        }
+    }
+    Canonicalizer canonicalizer;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(canonicalizer.canonicalForm(puzzles[next].data()));
+        next = (next + 1) % puzzles.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.SetLabel(state.range(0) == 0 ? "generated" : "hostile set");
+}
+BENCHMARK(BM_Canon)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

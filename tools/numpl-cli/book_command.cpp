@@ -13,6 +13,7 @@
 #include "tools/numpl-cli/book_html.h"
 #include "tools/numpl-cli/cli_options.h"
 #include "tools/numpl-cli/commands.h"
+#include "tools/numpl-cli/console_output.h"
 #include "tools/numpl-cli/output_file.h"
 #include "tools/numpl-cli/puzzle_input.h"
 #include "tools/numpl-cli/puzzle_maker.h"
@@ -58,7 +59,7 @@ bool readBookOptions(int argc, char** argv, BookOptions& options)
         return false;
     const bool making = options.make.level != 0 || options.make.count >= 0 || options.make.seed >= 0;
     if (making && !options.files.empty()) {
-        std::fprintf(stderr, "numpl-cli: book takes puzzles from FILEs or makes them (--level, --count, "
+        printText(stderr, "numpl-cli: book takes puzzles from FILEs or makes them (--level, --count, "
                              "--seed), not both\n");
         return false;
     }
@@ -78,7 +79,7 @@ bool readBookFile(const char* file, std::vector<BookSource>& sources)
     if (named) {
         stream.open(file, std::ios::binary);
         if (!stream) {
-            std::fprintf(stderr, "numpl-cli: cannot open %s: %s\n", file, std::strerror(errno));
+            printText(stderr, "numpl-cli: cannot open %s: %s\n", file, std::strerror(errno));
             return false;
         }
     }
@@ -89,7 +90,7 @@ bool readBookFile(const char* file, std::vector<BookSource>& sources)
         sources.push_back(BookSource{digits, name + line});
     };
     sink.takeError = [&good](const std::string& message) {
-        std::fputs(message.c_str(), stderr);
+        writeText(stderr, message);
         good = false;
     };
     readPuzzles(named ? static_cast<std::istream&>(stream) : std::cin, name, named, true, sink);
@@ -110,7 +111,7 @@ bool solvePuzzles(const std::vector<BookSource>& sources, std::vector<BookPuzzle
             const std::string message = "numpl-cli: " + sources[k].where + ": puzzle No." + std::to_string(k + 1) +
                                         " has " + (start.count == 0 ? "no solution" : "several solutions") +
                                         "; a book takes only puzzles of one solution\n";
-            std::fputs(message.c_str(), stderr);
+            writeText(stderr, message);
             good = false;
             continue;
         }
@@ -150,7 +151,7 @@ int bookCommand(int argc, char** argv)
     layout.solutions = !options.noSolutions;
     layout.title = kDefaultTitle;
     if (options.title != nullptr && !utf8Argument(options.title, layout.title)) {
-        std::fprintf(stderr, "numpl-cli: --title: the text is not readable\n");
+        printText(stderr, "numpl-cli: --title: the text is not readable\n");
         return kExitUsage;
     }
     std::vector<BookSource> sources;
@@ -160,7 +161,7 @@ int bookCommand(int argc, char** argv)
     if (!solvePuzzles(sources, puzzles) || !read)
         return kExitUsage;
     if (puzzles.empty()) {
-        std::fprintf(stderr, "numpl-cli: book: no puzzles to print\n");
+        printText(stderr, "numpl-cli: book: no puzzles to print\n");
         return kExitUsage;
     }
     return writeOutput(options.output, bookHtml(puzzles, layout)) ? 0 : kExitUsage;

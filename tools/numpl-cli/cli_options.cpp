@@ -6,24 +6,28 @@
 #include <cstring>
 #include <string>
 
-const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
+#include "tools/numpl-cli/console_output.h"
+
+const char kUsage[] = "usage: numpl-cli rate [--csv] [FILE...]\n"
                       "       numpl-cli generate [--count N] [--reduce R] [--seed S] [--debug]\n"
-                      "                          [--level L] [--max-tries T] [--files DIR]\n"
+                      "                          [--level L] [--max-tries T] [--files DIR] [--csv]\n"
                       "                          [--symmetry S]\n"
+                      "       numpl-cli canon [--unique] [FILE...]\n"
                       "       numpl-cli book [--per-page 1|2|4|6] [--paper a4|letter] [--no-solutions]\n"
                       "                      [--title TEXT] [--output FILE] [FILE...]\n"
                       "       numpl-cli book [options] --level L [--count N] [--seed S]\n"
                       "       numpl-cli --help\n"
                       "\n"
-                      "rate      reads puzzles from FILE or standard input, one a line: 81 characters,\n"
-                      "          '1' to '9' a digit, '0' or '.' an empty cell; blank lines and lines\n"
-                      "          starting with '#' are skipped, characters after the 81st are ignored.\n"
-                      "          Input without such a line is read as a puzzle file of the game, as\n"
+                      "rate      reads puzzles from each FILE in turn, or standard input ('-' or no FILE), one\n"
+                      "          a line: 81 characters, '1' to '9' a digit, '0' or '.' an empty cell; blank\n"
+                      "          lines and lines starting with '#' are skipped, characters after the 81st are\n"
+                      "          ignored. Input without such a line is read as a puzzle file of the game, as\n"
                       "          Load reads it (nine digit rows, memo rows, other lines skipped).\n"
-                      "          Prints for each: LEVEL SWEEP NUMS ANSCOUNT SOLUTION81\n"
+                      "          Prints for each: LEVEL SWEEP NUMS ANSCOUNT SOLUTION81, and with more than one\n"
+                      "          FILE the file's path at the end of the line.\n"
                       "generate  makes N puzzles (default 1) as the game's New command does, R being the\n"
                       "          ReduceNumber setting (default 45); --debug lifts its limit of 44 as the\n"
-                      "          game's debug mode does; --seed S seeds the random sources with S instead\n"
+                      "          game's debug mode does; --seed S seeds the random source with S instead\n"
                       "          of the time. Prints for each: PUZZLE81 LEVEL ANSCOUNT\n"
                       "          --level L (1 to 10) keeps only the puzzles of Level L and makes N of\n"
                       "          them. When 100 puzzles in a row hold none of Level L or above, R goes up\n"
@@ -42,6 +46,16 @@ const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
                       "          bottom) or diagonal (about the diagonal from top left to bottom right):\n"
                       "          cells are emptied, and by the search moved, a symmetric set at a time.\n"
                       "          none (the default) makes the puzzles made without it.\n"
+                      "          While it (or book) makes puzzles, a line on standard error, when that is a\n"
+                      "          terminal, tells how many are made, the time taken and about how long the\n"
+                      "          rest takes.\n"
+                      "canon     reads puzzles as rate does and prints for each its canonical form: of all the\n"
+                      "          puzzles equivalent to it by transposing, moving bands, stacks, rows inside a\n"
+                      "          band and columns inside a stack, and renaming the digits, the smallest as 81\n"
+                      "          characters, '0' an empty cell. Equivalent puzzles give the same line, others\n"
+                      "          different ones. A game in progress gives the form of its givens.\n"
+                      "          --unique prints instead each input line whose form has not come before, in\n"
+                      "          input order, and tells on standard error how many were duplicates.\n"
                       "book      writes a puzzle book to print from a browser: one HTML file (UTF-8, no\n"
                       "          script, nothing fetched) of the puzzles of the FILEs (read as rate reads\n"
                       "          them; of a puzzle file its givens), or of standard input, in that order;\n"
@@ -53,11 +67,14 @@ const char kUsage[] = "usage: numpl-cli rate [FILE]\n"
                       "          the book there, replacing FILE only once the book is whole; without it\n"
                       "          the book goes to standard output. A puzzle without exactly one solution\n"
                       "          is refused.\n"
+                      "--csv     (rate, generate) prints a header line, then comma-separated fields:\n"
+                      "          puzzle,level,sweep,givens,solutions,solution and, with more than one FILE,\n"
+                      "          file for rate; puzzle,level,solutions and, with --files, file for generate.\n"
                       "\n"
-                      "Exit status: 0 on success, 2 on bad usage or when any input line is no puzzle\n"
-                      "(book then writes nothing).\n"
-                      "generate also ends with 2 when --max-tries runs out, after printing the puzzles\n"
-                      "found, and when a file cannot be written.\n";
+                      "Exit status: 0 on success, 2 on bad usage, when a FILE cannot be opened or when any\n"
+                      "input line is no puzzle (book then writes nothing). generate also ends with 2\n"
+                      "when --max-tries runs out, after printing the puzzles found, and when a file\n"
+                      "cannot be written.\n";
 
 CliOption flagOption(const char* name, bool& target)
 {
@@ -121,7 +138,7 @@ bool readChoice(const CliOption& option, const char* value)
         }
         allowed += (k == 0 ? "" : ", ") + std::string(option.choices[k]);
     }
-    std::fprintf(stderr, "numpl-cli: %s: bad value '%s' (allowed %s)\n", option.name, value, allowed.c_str());
+    printText(stderr, "numpl-cli: %s: bad value '%s' (allowed %s)\n", option.name, value, allowed.c_str());
     return false;
 }
 
@@ -135,7 +152,7 @@ bool readValue(const CliOption& option, const char* value)
     if (option.choices != nullptr)
         return readChoice(option, value);
     if (!parseNumber(value, option.lo, option.hi, *option.number)) {
-        std::fprintf(stderr, "numpl-cli: %s: bad number '%s' (allowed %lld to %lld)\n", option.name, value,
+        printText(stderr, "numpl-cli: %s: bad number '%s' (allowed %lld to %lld)\n", option.name, value,
                      option.lo, option.hi);
         return false;
     }
@@ -163,7 +180,7 @@ bool readOptions(int argc, char** argv, int first, const std::vector<CliOption>&
             continue;
         }
         if (option == nullptr) {
-            std::fprintf(stderr, "numpl-cli: unknown option %s\n%s", argument, kUsage);
+            printText(stderr, "numpl-cli: unknown option %s\n%s", argument, kUsage);
             return false;
         }
         if (option->flag != nullptr) {
@@ -171,7 +188,7 @@ bool readOptions(int argc, char** argv, int first, const std::vector<CliOption>&
             continue;
         }
         if (i + 1 >= argc) {
-            std::fprintf(stderr, "numpl-cli: %s needs %s\n", argument, option->needs);
+            printText(stderr, "numpl-cli: %s needs %s\n", argument, option->needs);
             return false;
         }
         if (!readValue(*option, argv[++i]))

@@ -3,4 +3,5 @@
 
 int rateCommand(int argc, char** argv);
 int generateCommand(int argc, char** argv);
+int canonCommand(int argc, char** argv);
 int bookCommand(int argc, char** argv);

@@ -7,6 +7,8 @@
 #include "generator/symmetry.h"
 #include "tools/numpl-cli/cli_options.h"
 #include "tools/numpl-cli/commands.h"
+#include "tools/numpl-cli/console_output.h"
+#include "tools/numpl-cli/csv_field.h"
 #include "tools/numpl-cli/puzzle_folder.h"
 #include "tools/numpl-cli/puzzle_input.h"
 #include "tools/numpl-cli/puzzle_maker.h"
@@ -14,14 +16,16 @@
 namespace {
 
 // The one place where generate's output is written: the puzzle's line, after its file.
-bool takePuzzle(const char* folder, const Grid& puzzle, const PuzzleRating& rating)
+bool takePuzzle(const char* folder, bool csv, const Grid& puzzle, const PuzzleRating& rating)
 {
     std::string path;
     const bool written = folder == nullptr || writePuzzleFile(folder, puzzle, rating.level, path);
+    const char* separator = csv ? "," : " ";
+    std::string line = gridDigits(puzzle) + separator + std::to_string(rating.level) + separator +
+                       std::to_string(rating.ansCount);
     if (folder != nullptr && written)
-        std::printf("%s %d %d %s\n", gridDigits(puzzle).c_str(), rating.level, rating.ansCount, path.c_str());
-    else
-        std::printf("%s %d %d\n", gridDigits(puzzle).c_str(), rating.level, rating.ansCount);
+        line += separator + (csv ? csvField(path) : path);
+    writeText(stdout, line + "\n");
     std::fflush(stdout);
     return written;
 }
@@ -32,8 +36,10 @@ int generateCommand(int argc, char** argv)
 {
     MakeSettings settings;
     const char* folder = nullptr;
+    bool csv = false;
     const std::vector<CliOption> table = {
         flagOption("--debug", settings.debug),
+        flagOption("--csv", csv),
         textOption("--files", folder, "a folder"),
         numberOption("--count", settings.count, 0, INT_MAX),
         numberOption("--reduce", settings.reduce, INT_MIN, INT_MAX),
@@ -45,10 +51,12 @@ int generateCommand(int argc, char** argv)
     if (!readOptions(argc, argv, 2, table, nullptr))
         return kExitUsage;
     if (folder != nullptr && !isFolder(folder)) {
-        std::fprintf(stderr, "numpl-cli: --files: %s is no folder\n", folder);
+        printText(stderr, "numpl-cli: --files: %s is no folder\n", folder);
         return kExitUsage;
     }
-    return makePuzzles(settings, [folder](const Grid& puzzle, const PuzzleRating& rating) {
-        return takePuzzle(folder, puzzle, rating);
+    if (csv)
+        writeText(stdout, folder != nullptr ? "puzzle,level,solutions,file\n" : "puzzle,level,solutions\n");
+    return makePuzzles(settings, [folder, csv](const Grid& puzzle, const PuzzleRating& rating) {
+        return takePuzzle(folder, csv, puzzle, rating);
     });
 }

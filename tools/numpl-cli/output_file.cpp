@@ -13,6 +13,8 @@
 #include <unistd.h>
 #endif
 
+#include "tools/numpl-cli/console_output.h"
+
 namespace {
 
 #ifdef O_BINARY
@@ -72,13 +74,13 @@ bool writeOutput(const char* path, const std::string& text)
 #endif
         const bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
         if (!ok)
-            std::fprintf(stderr, "numpl-cli: cannot write the output: %s\n", std::strerror(errno));
+            printText(stderr, "numpl-cli: cannot write the output: %s\n", std::strerror(errno));
         return ok;
     }
     std::string part;
     const int fd = createBeside(path, part);
     if (fd < 0) {
-        std::fprintf(stderr, "numpl-cli: cannot write %s: %s\n", path, std::strerror(errno));
+        printText(stderr, "numpl-cli: cannot write %s: %s\n", path, std::strerror(errno));
         return false;
     }
     bool ok = writeAll(fd, text);
@@ -92,7 +94,7 @@ bool writeOutput(const char* path, const std::string& text)
         error = errno;
     }
     if (!ok) {
-        std::fprintf(stderr, "numpl-cli: cannot write %s: %s\n", path, std::strerror(error));
+        printText(stderr, "numpl-cli: cannot write %s: %s\n", path, std::strerror(error));
         std::remove(part.c_str());
     }
     return ok;

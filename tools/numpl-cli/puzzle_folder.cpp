@@ -15,6 +15,7 @@
 
 #include "game/puzzle_file.h"
 #include "game/shift_jis.h"
+#include "tools/numpl-cli/console_output.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool writePuzzleFile(const char* folder, const Grid& puzzle, int level, std::str
         if (fd < 0 && errno == EEXIST && number < INT_MAX)
             continue;
         if (fd < 0) {
-            std::fprintf(stderr, "numpl-cli: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+            printText(stderr, "numpl-cli: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
             return false;
         }
         errno = 0;
@@ -66,7 +67,7 @@ bool writePuzzleFile(const char* folder, const Grid& puzzle, int level, std::str
             error = errno;
         }
         if (!ok) {
-            std::fprintf(stderr, "numpl-cli: cannot write %s: %s\n", path.c_str(), std::strerror(error));
+            printText(stderr, "numpl-cli: cannot write %s: %s\n", path.c_str(), std::strerror(error));
             std::remove(path.c_str());
         }
         return ok;

@@ -1,11 +1,15 @@
 #include "tools/numpl-cli/puzzle_input.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <vector>
 
 #include "game/puzzle_file.h"
+#include "tools/numpl-cli/console_output.h"
 
 std::string gridDigits(const Grid& grid)
 {
@@ -91,9 +95,16 @@ struct PuzzleReader {
         if (isBlank(line) || line[0] == '#')
             return;
         if (parsePuzzleLine(line, puzzle.grid, error))
-            sink.takePuzzle(gridDigits(puzzle.grid), lineNumber);
+            take(gridDigits(puzzle.grid), line, lineNumber);
         else
             sink.takeError(inputError(name, lineNumber, "not a puzzle: line " + error));
+    }
+    void take(const std::string& digits, const std::string& line, long lineNumber)
+    {
+        if (sink.takePuzzleLine)
+            sink.takePuzzleLine(digits, line);
+        else
+            sink.takePuzzle(digits, lineNumber);
     }
     void takeLines(const std::vector<std::string>& lines)
     {
@@ -122,7 +133,8 @@ void PuzzleReader::takeFile(const std::vector<std::string>& lines, long lineCoun
         for (int i = 0; i < 81 && givensOnly; ++i)
             if (data->digits[i / 9][i % 9] < 0)
                 puzzle.grid[i].setGiven(0);
-        sink.takePuzzle(gridDigits(puzzle.grid), 0);
+        const std::string digits = gridDigits(puzzle.grid);
+        take(digits, digits, 0);
     } else if (read && data->digitRows > 0) {
         sink.takeError(inputError(name, lineCount,
                                   "not a puzzle: the file ends after " + std::to_string(data->digitRows) +
@@ -158,4 +170,30 @@ void readPuzzles(std::istream& in, const char* name, bool named, bool givensOnly
     }
     if (!puzzleLines)
         reader.takeFile(held, lineNumber);
+}
+
+bool readPuzzleInputs(const std::vector<const char*>& names, bool givensOnly, PuzzleSink& sink,
+                      const std::function<void(const char* name)>& startInput)
+{
+    static const char* const kStandardInput[] = {"-"};
+    const std::vector<const char*> inputs =
+        names.empty() ? std::vector<const char*>(kStandardInput, kStandardInput + 1) : names;
+    bool opened = true;
+    for (const char* input : inputs) {
+        const bool named = std::strcmp(input, "-") != 0;
+        const char* name = named ? input : "<stdin>";
+        startInput(name);
+        if (!named) {
+            readPuzzles(std::cin, name, false, givensOnly, sink);
+            continue;
+        }
+        std::ifstream file(name, std::ios::binary);
+        if (!file) {
+            printText(stderr, "numpl-cli: cannot open %s: %s\n", name, std::strerror(errno));
+            opened = false;
+            continue;
+        }
+        readPuzzles(file, name, true, givensOnly, sink);
+    }
+    return opened;
 }

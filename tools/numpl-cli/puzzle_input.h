@@ -5,6 +5,7 @@
 #include <functional>
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "model/grid.h"
 
@@ -14,12 +15,20 @@
 struct PuzzleSink {
     std::function<void(const std::string& digits, long lineNumber)> takePuzzle;
     std::function<void(const std::string& message)> takeError;
+    // When set, takes each puzzle instead of takePuzzle, with the line it was read from as
+    // it is (without its line end), or, for a puzzle file, its digits.
+    std::function<void(const std::string& digits, const std::string& line)> takePuzzleLine;
 };
 
 // Reads the stream to its end. A named input (not standard input) is read again from
 // `name` when it turns out to be a puzzle file. With givensOnly, a game in progress gives
 // its givens; else the player's digits count as digits too.
 void readPuzzles(std::istream& in, const char* name, bool named, bool givensOnly, PuzzleSink& sink);
+// Reads each input in turn, files and "-" for standard input (which none means), and tells
+// `startInput` the name of each before its puzzles. An input that cannot be opened is told
+// and left out; false then.
+bool readPuzzleInputs(const std::vector<const char*>& names, bool givensOnly, PuzzleSink& sink,
+                      const std::function<void(const char* name)>& startInput);
 
 // The grid's digits, '0' for an empty cell.
 std::string gridDigits(const Grid& grid);

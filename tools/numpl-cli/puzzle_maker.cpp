@@ -10,6 +10,8 @@
 #include "generator/symmetry.h"
 #include "solver/puzzle_start.h"
 #include "tools/numpl-cli/cli_options.h"
+#include "tools/numpl-cli/console_output.h"
+#include "tools/numpl-cli/progress_line.h"
 
 namespace {
 
@@ -34,24 +36,29 @@ struct PuzzleMaker {
     std::int32_t reduceTold;  // the ReduceNumber standard error last told of
     int shortInARow = 0;
     long long tries = 0;
+    RandomSource random;
     // The Levels that digging seldom gives come from the search, one puzzle a try.
     std::optional<LevelSearch> search;
     OwnedGrid puzzle;
+    ProgressLine progress;
 
     explicit PuzzleMaker(const MakeSettings& wanted)
         : settings(wanted),
           reduceNumber(reduceNumberInRange(static_cast<std::int32_t>(wanted.reduce), wanted.debug)),
-          reduceTold(reduceNumber)
+          reduceTold(reduceNumber),
+          progress(wanted.count)
     {
+        if (settings.seed >= 0)
+            setRandomSeed(random, static_cast<unsigned>(settings.seed));
         if (settings.level >= kFirstSearchedLevel)
-            search.emplace(static_cast<Level>(settings.level), layout());
+            search.emplace(static_cast<Level>(settings.level), random, layout());
     }
 
     Symmetry layout() const { return static_cast<Symmetry>(settings.symmetry); }
     // One try: true when the puzzle made is kept, its rating then in `rating`.
     bool makeOne(PuzzleRating& rating);
     bool keepDug(const PuzzleRating& rating, std::int32_t madeWith);
-    void tellTriesOut(long long found) const;
+    void tellTriesOut(long long found);
 };
 
 bool PuzzleMaker::makeOne(PuzzleRating& rating)
@@ -65,7 +72,7 @@ bool PuzzleMaker::makeOne(PuzzleRating& rating)
         for (int i = 0; i < 81; ++i)
             puzzle.grid[i].setGiven(searched[i]);
     } else {
-        newSymmetricPuzzle(reduceNumber, true, layout(), puzzle.grid);
+        newSymmetricPuzzle(random, reduceNumber, true, layout(), puzzle.grid);
     }
     rating = ratePuzzle(puzzle.grid);
     // What the game's own start says is what counts.
@@ -85,35 +92,36 @@ bool PuzzleMaker::keepDug(const PuzzleRating& rating, std::int32_t madeWith)
     if (rating.level != settings.level || rating.ansCount != 1)
         return false;
     if (madeWith != reduceTold) {
-        std::fprintf(stderr, "numpl-cli: digging deeper for Level %lld: ReduceNumber %d\n", settings.level,
+        progress.clear();
+        printText(stderr, "numpl-cli: digging deeper for Level %lld: ReduceNumber %d\n", settings.level,
                      static_cast<int>(madeWith));
         reduceTold = madeWith;
     }
     return true;
 }
 
-void PuzzleMaker::tellTriesOut(long long found) const
+void PuzzleMaker::tellTriesOut(long long found)
 {
-    std::fprintf(stderr, "numpl-cli: --max-tries %lld ran out: %lld of %lld puzzles", settings.maxTries, found,
-                 settings.count);
+    progress.clear();
+    printText(stderr, "numpl-cli: --max-tries %lld ran out: %lld of %lld puzzles", settings.maxTries, found,
+              settings.count);
     if (search)
-        std::fprintf(stderr, " of Level %lld found\n", settings.level);
+        printText(stderr, " of Level %lld found\n", settings.level);
     else if (settings.level != 0)
-        std::fprintf(stderr, " of Level %lld found (ReduceNumber %d at the end)\n", settings.level,
-                     static_cast<int>(reduceNumber));
+        printText(stderr, " of Level %lld found (ReduceNumber %d at the end)\n", settings.level,
+                  static_cast<int>(reduceNumber));
     else
-        std::fputs(" made\n", stderr);
+        writeText(stderr, " made\n");
 }
 
 }  // namespace
 
 int makePuzzles(const MakeSettings& settings, const std::function<bool(const Grid&, const PuzzleRating&)>& take)
 {
-    if (settings.seed >= 0)
-        setRandomSeed(static_cast<unsigned>(settings.seed));
     PuzzleMaker maker(settings);
     PuzzleRating rating{0, 0};
     for (long long found = 0; found < settings.count;) {
+        maker.progress.update(found);
         if (settings.maxTries != 0 && maker.tries == settings.maxTries) {
             maker.tellTriesOut(found);
             return kExitUsage;
@@ -121,6 +129,9 @@ int makePuzzles(const MakeSettings& settings, const std::function<bool(const Gri
         if (!maker.makeOne(rating))
             continue;
         ++found;
+        // The puzzle's line, or a message of its file, takes the progress line's place for a
+        // moment, should it go to the same terminal.
+        maker.progress.clear();
         if (!take(maker.puzzle.grid, rating))
             return kExitUsage;
     }

@@ -1,10 +1,7 @@
 // numpl-cli rate: what a game start computes of each puzzle read, one line each.
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <string>
 #include <vector>
 #ifdef NUMPL_CLI_THREADS
@@ -16,13 +13,16 @@
 #include "solver/puzzle_start.h"
 #include "tools/numpl-cli/cli_options.h"
 #include "tools/numpl-cli/commands.h"
+#include "tools/numpl-cli/console_output.h"
+#include "tools/numpl-cli/csv_field.h"
 #include "tools/numpl-cli/puzzle_input.h"
 
 namespace {
 
 // What a game start computes, and the rating of a refused start too; of several solutions,
-// the first in the order of the Solver's search.
-std::string ratingText(const Grid& puzzle)
+// the first in the order of the Solver's search: LEVEL SWEEP NUMS ANSCOUNT SOLUTION81, or
+// the same after the puzzle's digits, comma-separated.
+std::string ratingText(const Grid& puzzle, const std::string& digits, bool csv)
 {
     PuzzleStart start(puzzle);
     start.countSolutions(true);
@@ -30,8 +30,10 @@ std::string ratingText(const Grid& puzzle)
     std::string solution(81, '0');
     for (int i = 0; i < 81; ++i)
         solution[i] = static_cast<char>('0' + start.solution[i]);
-    return std::to_string(start.level) + " " + std::to_string(start.solvedSweep) + " " +
-           std::to_string(start.nums) + " " + std::to_string(start.count) + " " + solution + "\n";
+    const char* separator = csv ? "," : " ";
+    return (csv ? digits + separator : std::string()) + std::to_string(start.level) + separator +
+           std::to_string(start.solvedSweep) + separator + std::to_string(start.nums) + separator +
+           std::to_string(start.count) + separator + solution;
 }
 
 // One line of rate's input: the digits of a puzzle and, once rated, its line of output;
@@ -40,17 +42,28 @@ struct RateItem {
     std::string digits;
     std::string output;
     std::string error;
+    const char* file;  // the input's name, ending the line, or nullptr
+};
+
+// How rate prints: with the input's name at the end of each line, as CSV.
+struct RateFormat {
+    bool named = false;
+    bool csv = false;
 };
 
 // Rates the puzzles of a batch, on several threads where the build has them, each
 // puzzle on a grid of its own.
-void rateBatch(std::vector<RateItem>& items)
+void rateBatch(std::vector<RateItem>& items, const RateFormat& format)
 {
-    auto rateOne = [&items](std::size_t k) {
-        if (!items[k].error.empty())
+    auto rateOne = [&items, &format](std::size_t k) {
+        RateItem& item = items[k];
+        if (!item.error.empty())
             return;
-        OwnedGrid grid(items[k].digits.c_str());
-        items[k].output = ratingText(grid.grid);
+        OwnedGrid grid(item.digits.c_str());
+        item.output = ratingText(grid.grid, item.digits, format.csv);
+        if (item.file != nullptr)
+            item.output += (format.csv ? "," + csvField(item.file) : std::string(" ") + item.file);
+        item.output += "\n";
     };
 #ifdef NUMPL_CLI_THREADS
     const unsigned cores = std::thread::hardware_concurrency();
@@ -73,14 +86,14 @@ void rateBatch(std::vector<RateItem>& items)
 }
 
 // Prints the batch in input order and empties it.
-void printBatch(std::vector<RateItem>& items)
+void printBatch(std::vector<RateItem>& items, const RateFormat& format)
 {
-    rateBatch(items);
+    rateBatch(items, format);
     for (const RateItem& item : items) {
         if (!item.error.empty()) {
-            std::fputs(item.error.c_str(), stderr);
+            writeText(stderr, item.error);
         } else {
-            std::fputs(item.output.c_str(), stdout);
+            writeText(stdout, item.output);
             std::fflush(stdout);
         }
     }
@@ -91,14 +104,16 @@ void printBatch(std::vector<RateItem>& items)
 struct RateBatches {
     static constexpr std::size_t kBatch = 64;
 
+    RateFormat format;
     std::vector<RateItem> batch;
+    const char* file = nullptr;  // of the puzzles read now, when lines end with it
     bool bad = false;
 
     void add(const RateItem& item)
     {
         batch.push_back(item);
         if (batch.size() == kBatch)
-            printBatch(batch);
+            printBatch(batch, format);
     }
 };
 
@@ -106,31 +121,26 @@ struct RateBatches {
 
 int rateCommand(int argc, char** argv)
 {
-    if (argc > 3) {
-        std::fprintf(stderr, "numpl-cli: rate takes at most one file\n%s", kUsage);
-        return kExitUsage;
-    }
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    const char* name = "<stdin>";
-    const bool named = argc == 3 && std::strcmp(argv[2], "-") != 0;
-    if (named) {
-        name = argv[2];
-        file.open(name, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "numpl-cli: cannot open %s: %s\n", name, std::strerror(errno));
-            return kExitUsage;
-        }
-        in = &file;
-    }
     RateBatches batches;
+    std::vector<const char*> names;
+    const std::vector<CliOption> table = {flagOption("--csv", batches.format.csv)};
+    if (!readOptions(argc, argv, 2, table, &names))
+        return kExitUsage;
+    batches.format.named = names.size() > 1;
+    if (batches.format.csv)
+        writeText(stdout, batches.format.named ? "puzzle,level,sweep,givens,solutions,solution,file\n"
+                                               : "puzzle,level,sweep,givens,solutions,solution\n");
     PuzzleSink sink;
-    sink.takePuzzle = [&batches](const std::string& digits, long) { batches.add(RateItem{digits, "", ""}); };
+    sink.takePuzzle = [&batches](const std::string& digits, long) {
+        batches.add(RateItem{digits, "", "", batches.file});
+    };
     sink.takeError = [&batches](const std::string& message) {
         batches.bad = true;
-        batches.add(RateItem{"", "", message});
+        batches.add(RateItem{"", "", message, nullptr});
     };
-    readPuzzles(*in, name, named, false, sink);
-    printBatch(batches.batch);
-    return batches.bad ? kExitUsage : 0;
+    const bool opened = readPuzzleInputs(names, false, sink, [&batches](const char* name) {
+        batches.file = batches.format.named ? name : nullptr;
+    });
+    printBatch(batches.batch, batches.format);
+    return batches.bad || !opened ? kExitUsage : 0;
 }

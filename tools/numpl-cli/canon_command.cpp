@@ -1,0 +1,89 @@
+// numpl-cli canon: the canonical form of each puzzle read, so that equivalent puzzles give
+// the same line; with --unique, the lines of the puzzles whose form has not come before.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "model/canonical_form.h"
+#include "tools/numpl-cli/cli_options.h"
+#include "tools/numpl-cli/commands.h"
+#include "tools/numpl-cli/console_output.h"
+#include "tools/numpl-cli/puzzle_input.h"
+
+namespace {
+
+// A canonical form at four bits a cell, so that the forms of a large run stay small.
+struct PackedForm {
+    std::uint64_t words[6];
+
+    explicit PackedForm(const CanonicalForm& form) : words{}
+    {
+        for (int i = 0; i < 81; ++i)
+            words[i / 16] |= static_cast<std::uint64_t>(form.text[i] - '0') << (i % 16 * 4);
+    }
+    bool operator==(const PackedForm& other) const
+    {
+        for (int k = 0; k < 6; ++k)
+            if (words[k] != other.words[k])
+                return false;
+        return true;
+    }
+};
+
+struct PackedFormHash {
+    std::size_t operator()(const PackedForm& form) const
+    {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (std::uint64_t w : form.words)
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+};
+
+// A line of a file with CR LF line ends, as this system's line end will end it.
+std::string withoutLineEnd(const std::string& line)
+{
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
+
+}  // namespace
+
+int canonCommand(int argc, char** argv)
+{
+    bool unique = false;
+    std::vector<const char*> names;
+    const std::vector<CliOption> table = {flagOption("--unique", unique)};
+    if (!readOptions(argc, argv, 2, table, &names))
+        return kExitUsage;
+    Canonicalizer canonicalizer;
+    std::unordered_set<PackedForm, PackedFormHash> seen;
+    long long puzzles = 0;
+    long long duplicates = 0;
+    bool bad = false;
+    PuzzleSink sink;
+    sink.takePuzzleLine = [&](const std::string& digits, const std::string& line) {
+        std::uint8_t cells[81];
+        for (int i = 0; i < 81; ++i)
+            cells[i] = static_cast<std::uint8_t>(digits[i] - '0');
+        const CanonicalForm form = canonicalizer.canonicalForm(cells);
+        ++puzzles;
+        if (!unique)
+            writeText(stdout, std::string(form.text, 81) + "\n");
+        else if (seen.insert(PackedForm(form)).second)
+            writeText(stdout, withoutLineEnd(line) + "\n");
+        else
+            ++duplicates;
+    };
+    sink.takeError = [&bad](const std::string& message) {
+        bad = true;
+        std::fflush(stdout);
+        writeText(stderr, message);
+    };
+    const bool opened = readPuzzleInputs(names, true, sink, [](const char*) {});
+    std::fflush(stdout);
+    if (unique)
+        printText(stderr, "numpl-cli: canon --unique: %lld of %lld puzzles were duplicates\n", duplicates, puzzles);
+    return bad || !opened ? kExitUsage : 0;
+}
