@@ -14,6 +14,8 @@ constexpr int kChangeTries = 200;
 // Now and then a pool settles on puzzles whose copies never reach the Level: after this
 // many puzzles rated without one found, the search begins anew.
 constexpr std::int32_t kRestartAfter = 5000;
+// Changed by whole orbits, a pool takes longer to settle.
+constexpr std::int32_t kRestartByOrbitsAfter = 10000;
 
 void shuffle(RandomSource& random, int* values, int n)
 {
@@ -36,6 +38,24 @@ void shuffledLines(RandomSource& random, int lines[9])
         for (int k = 0; k < 3; ++k)
             lines[b * 3 + k] = bands[b] * 3 + within[k];
     }
+}
+
+// Lines 0 to 8 in a random order that keeps each band together and in which line 8 - k
+// goes where line k goes, counted from the other side: the middle band stays, the outer
+// two may change places, and the middle line stays.
+void reversibleLines(RandomSource& random, int lines[9])
+{
+    const int outer = randomBelow(random, 2) == 1 ? 2 : 0;
+    int within[3] = {0, 1, 2};
+    shuffle(random, within, 3);
+    for (int k = 0; k < 3; ++k) {
+        lines[k] = outer * 3 + within[k];
+        lines[8 - k] = 8 - lines[k];
+    }
+    const bool turned = randomBelow(random, 2) == 1;
+    lines[3] = turned ? 5 : 3;
+    lines[4] = 4;
+    lines[5] = turned ? 3 : 5;
 }
 
 void digitBits(const std::int8_t digits[81], DigitSet bits[81])
@@ -81,8 +101,48 @@ void shuffledCopy(RandomSource& random, const std::int8_t digits[81], std::int8_
     }
 }
 
-LevelSearch::LevelSearch(Level level, RandomSource& source)
-    : wanted(level), random(source), poolCount(0), copiesLeft(0), stepsSinceStart(0)
+void symmetricCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81], Symmetry symmetry)
+{
+    if (symmetry == Symmetry::None) {
+        shuffledCopy(random, digits, copy);
+        return;
+    }
+    int names[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    shuffle(random, names, 9);
+    const bool turn = symmetry == Symmetry::Rotate180 || symmetry == Symmetry::Rotate90;
+    int rows[9];
+    int cols[9];
+    if (turn || symmetry == Symmetry::Flip)
+        reversibleLines(random, rows);
+    else
+        shuffledLines(random, rows);
+    if (symmetry == Symmetry::Rotate90 || symmetry == Symmetry::Diagonal)
+        std::memcpy(cols, rows, sizeof cols);
+    else if (turn || symmetry == Symmetry::Mirror)
+        reversibleLines(random, cols);
+    else
+        shuffledLines(random, cols);
+    // The diagonal mirror turns left to right into top to bottom, so only the turns and
+    // the diagonal itself keep it.
+    const bool mirrored = (turn || symmetry == Symmetry::Diagonal) && randomBelow(random, 2) == 1;
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const int from = mirrored ? cols[c] * 9 + rows[r] : rows[r] * 9 + cols[c];
+            const int d = digits[from];
+            copy[r * 9 + c] = static_cast<std::int8_t>(d == 0 ? 0 : names[d - 1]);
+        }
+    }
+}
+
+LevelSearch::LevelSearch(Level level, RandomSource& source, Symmetry layout)
+    : wanted(level),
+      random(source),
+      symmetry(layout),
+      orbits(layout),
+      poolCount(0),
+      copiesLeft(0),
+      extended(false),
+      stepsSinceStart(0)
 {
     std::memset(&candidate, 0, sizeof candidate);
 }
@@ -90,12 +150,12 @@ LevelSearch::LevelSearch(Level level, RandomSource& source)
 bool LevelSearch::step(std::int8_t puzzle[81])
 {
     if (copiesLeft == 0) {
-        if (stepsSinceStart >= kRestartAfter)
+        if (stepsSinceStart >= (symmetry == Symmetry::None ? kRestartAfter : kRestartByOrbitsAfter))
             restart();
         nextCandidate();
     }
     ++stepsSinceStart;
-    shuffledCopy(random, candidate.digits, puzzle);
+    symmetricCopy(random, candidate.digits, puzzle, symmetry);
     const Level level = levelOf(puzzle);
     if (level == wanted) {
         restart();
@@ -103,7 +163,16 @@ bool LevelSearch::step(std::int8_t puzzle[81])
     }
     // Harder than wanted counts as one above: such a puzzle is as good a start as one
     // just above the Level.
-    candidate.hardness += level > wanted ? wanted + 1 : level;
+    if (!extended || copiesLeft > kExtraCopies) {
+        candidate.hardness += level > wanted ? wanted + 1 : level;
+        // Symmetric puzzles of the Level are rarer, and their few hard shapes give it to
+        // a few copies in a hundred: a copy at most one short earns the candidate more
+        // copies rated, which count for nothing in its hardness.
+        if (symmetry != Symmetry::None && level >= wanted - 1 && !extended) {
+            extended = true;
+            copiesLeft += kExtraCopies;
+        }
+    }
     if (--copiesLeft == 0)
         offer(candidate);
     return false;
@@ -111,18 +180,22 @@ bool LevelSearch::step(std::int8_t puzzle[81])
 
 void LevelSearch::nextCandidate()
 {
-    if (poolCount < kPoolSize) {
-        makeFresh(candidate);
-    } else {
+    const bool byOrbits = symmetry != Symmetry::None;
+    bool changed = false;
+    if (poolCount == kPoolSize) {
         // The harder of two at random: the hardest are changed most, the others too.
         const SearchPuzzle& a = pool[randomBelow(random, kPoolSize)];
         const SearchPuzzle& b = pool[randomBelow(random, kPoolSize)];
         candidate = a.hardness >= b.hardness ? a : b;
-        if (!changeGivens(candidate))
-            makeFresh(candidate);
+        changed = byOrbits ? changeOrbits(candidate) : changeGivens(candidate);
     }
+    if (!changed && byOrbits)
+        makeFreshByOrbits(candidate);
+    else if (!changed)
+        makeFresh(candidate);
     candidate.hardness = 0;
     copiesLeft = kCopiesRated;
+    extended = false;
 }
 
 void LevelSearch::makeFresh(SearchPuzzle& puzzle)
@@ -160,6 +233,48 @@ bool LevelSearch::changeGivens(SearchPuzzle& puzzle)
             return true;
         puzzle.digits[in] = 0;
         puzzle.digits[out] = puzzle.solution[out];
+    }
+    return false;
+}
+
+void LevelSearch::makeFreshByOrbits(SearchPuzzle& puzzle)
+{
+    {
+        Generator generator(random);
+        for (int i = 0; i < 81; ++i)
+            puzzle.solution[i] = static_cast<std::int8_t>(generator.cells[i].digit());
+    }
+    std::memcpy(puzzle.digits, puzzle.solution, sizeof puzzle.digits);
+    digOrbits(random, puzzle.digits, 81, orbits);
+}
+
+bool LevelSearch::changeOrbits(SearchPuzzle& puzzle)
+{
+    std::uint8_t givens[81];
+    std::uint8_t empty[81];
+    for (int attempt = 0; attempt < kChangeTries; ++attempt) {
+        int g = 0;
+        int e = 0;
+        for (int o = 0; o < orbits.count; ++o) {
+            if (puzzle.digits[orbits.cells[o][0]] != 0)
+                givens[g++] = static_cast<std::uint8_t>(o);
+            else
+                empty[e++] = static_cast<std::uint8_t>(o);
+        }
+        if (g == 0 || e == 0)
+            return false;
+        const int out = givens[randomBelow(random, static_cast<std::int16_t>(g))];
+        const int in = empty[randomBelow(random, static_cast<std::int16_t>(e))];
+        for (int k = 0; k < orbits.size[out]; ++k)
+            puzzle.digits[orbits.cells[out][k]] = 0;
+        for (int k = 0; k < orbits.size[in]; ++k)
+            puzzle.digits[orbits.cells[in][k]] = puzzle.solution[orbits.cells[in][k]];
+        if (solutionsOf(puzzle.digits, nullptr) == 1)
+            return true;
+        for (int k = 0; k < orbits.size[in]; ++k)
+            puzzle.digits[orbits.cells[in][k]] = 0;
+        for (int k = 0; k < orbits.size[out]; ++k)
+            puzzle.digits[orbits.cells[out][k]] = puzzle.solution[orbits.cells[out][k]];
     }
     return false;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "generator/random.h"
+#include "generator/symmetry.h"
 #include "solver/work_state.h"
 
 // The Levels that puzzles dug deeper reach too seldom: from here on the search finds them.
@@ -26,16 +27,22 @@ struct SearchPuzzle {
 struct LevelSearch {
     static constexpr int kPoolSize = 32;
     static constexpr int kCopiesRated = 8;
+    static constexpr int kExtraCopies = 64;
 
     Level wanted;
     RandomSource& random;  // the caller's
+    // With a symmetry, every puzzle made keeps its givens in that layout: dug, changed and
+    // copied by moves that keep it.
+    Symmetry symmetry;
+    Orbits orbits;
     SearchPuzzle pool[kPoolSize];
     int poolCount;
     SearchPuzzle candidate;  // the puzzle whose copies are being rated
     int copiesLeft;
+    bool extended;  // more copies of the candidate are rated than kCopiesRated
     std::int32_t stepsSinceStart;
 
-    LevelSearch(Level level, RandomSource& source);
+    LevelSearch(Level level, RandomSource& source, Symmetry layout = Symmetry::None);
 
     // Makes one puzzle and rates it as a game start does. True when its Level is the one
     // wanted; its digits are then in `puzzle` and the search begins anew, so that the
@@ -52,6 +59,10 @@ struct LevelSearch {
     void nextCandidate();
     void makeFresh(SearchPuzzle& puzzle);
     bool changeGivens(SearchPuzzle& puzzle);
+    // The same with whole orbits of the symmetry: dug by orbits, and an orbit of givens
+    // taken away and another orbit of the solution's digits put back.
+    void makeFreshByOrbits(SearchPuzzle& puzzle);
+    bool changeOrbits(SearchPuzzle& puzzle);
     void offer(const SearchPuzzle& puzzle);
 };
 
@@ -63,3 +74,8 @@ std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81]);
 // the rows of each band and the columns of each stack in a random order, perhaps mirrored
 // on the main diagonal.
 void shuffledCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81]);
+// shuffledCopy by the moves that keep the symmetry of the givens: the digits renamed, and
+// the lines moved and mirrored only in ways that map the symmetry's orbits onto orbits
+// (for the turns and the mirrors, line 8 - k goes where line k goes, counted from the other
+// side; for the diagonal and the quarter turn, the columns move as the rows do).
+void symmetricCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81], Symmetry symmetry);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/symmetry.h"
 #include "tools/numpl-cli/cli_options.h"
 #include "tools/numpl-cli/commands.h"
 #include "tools/numpl-cli/console_output.h"
@@ -45,6 +46,7 @@ int generateCommand(int argc, char** argv)
         numberOption("--seed", settings.seed, 0, UINT_MAX),
         numberOption("--level", settings.level, 1, 10),
         numberOption("--max-tries", settings.maxTries, 1, LLONG_MAX),
+        choiceOption("--symmetry", settings.symmetry, kSymmetryNames),
     };
     if (!readOptions(argc, argv, 2, table, nullptr))
         return kExitUsage;

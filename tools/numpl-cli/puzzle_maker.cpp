@@ -7,6 +7,7 @@
 #include "generator/generator.h"
 #include "generator/level_search.h"
 #include "generator/random.h"
+#include "generator/symmetry.h"
 #include "solver/puzzle_start.h"
 #include "tools/numpl-cli/cli_options.h"
 #include "tools/numpl-cli/console_output.h"
@@ -50,9 +51,10 @@ struct PuzzleMaker {
         if (settings.seed >= 0)
             setRandomSeed(random, static_cast<unsigned>(settings.seed));
         if (settings.level >= kFirstSearchedLevel)
-            search.emplace(static_cast<Level>(settings.level), random);
+            search.emplace(static_cast<Level>(settings.level), random, layout());
     }
 
+    Symmetry layout() const { return static_cast<Symmetry>(settings.symmetry); }
     // One try: true when the puzzle made is kept, its rating then in `rating`.
     bool makeOne(PuzzleRating& rating);
     bool keepDug(const PuzzleRating& rating, std::int32_t madeWith);
@@ -70,7 +72,7 @@ bool PuzzleMaker::makeOne(PuzzleRating& rating)
         for (int i = 0; i < 81; ++i)
             puzzle.grid[i].setGiven(searched[i]);
     } else {
-        newPuzzle(random, reduceNumber, true, puzzle.grid);
+        newSymmetricPuzzle(random, reduceNumber, true, layout(), puzzle.grid);
     }
     rating = ratePuzzle(puzzle.grid);
     // What the game's own start says is what counts.

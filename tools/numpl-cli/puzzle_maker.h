@@ -12,6 +12,7 @@ struct MakeSettings {
     long long seed = -1;      // below 0: the random sources seed themselves with the time
     long long level = 0;      // 0: every puzzle is kept
     long long maxTries = 0;   // 0: no limit
+    long long symmetry = 0;   // the layout of the givens, a Symmetry
     bool debug = false;       // lifts the ReduceNumber limit as debug mode does
 };
 
