@@ -99,14 +99,17 @@ echo "same output of canon, canon --unique and rate --csv on several files"
 console_dir=build/win32/console-test
 rm -rf "$console_dir"
 mkdir -p "$console_dir/問題集"
+# The file is named after the puzzle's Level, which the seed decides alike on both builds.
+level=$(build/native/numpl-cli generate --count 1 --seed 3 | cut -d' ' -f2)
+level=$(printf '%02d' "$level")
 (cd "$console_dir" && script -qec "wine ../numpl-cli.exe generate --count 1 --seed 3 --files 問題集" /dev/null >console.out)
-if ! grep -qF '問題集\L01-01.csv' "$console_dir/console.out" || ! grep -qF 'of 1 puzzles' "$console_dir/console.out"; then
+if ! grep -qF "問題集\\L$level-01.csv" "$console_dir/console.out" || ! grep -qF 'of 1 puzzles' "$console_dir/console.out"; then
     echo "test: numpl-cli.exe in a console: no Japanese path or no progress line:" >&2
     cat -v "$console_dir/console.out" >&2
     exit 1
 fi
 (cd "$console_dir" && wine ../numpl-cli.exe generate --count 1 --seed 3 --files 問題集 >pipe.out 2>pipe.err)
-printf ' \226\342\221\350\217W\\L01-02.csv\r\n' >"$console_dir/pipe.tail"
+printf ' \226\342\221\350\217W\\L%s-02.csv\r\n' "$level" >"$console_dir/pipe.tail"
 if ! tail -c "$(wc -c <"$console_dir/pipe.tail")" "$console_dir/pipe.out" | cmp -s - "$console_dir/pipe.tail" || [ -s "$console_dir/pipe.err" ]; then
     echo "test: numpl-cli.exe into a pipe: not the Shift-JIS path, or something on standard error" >&2
     od -c "$console_dir/pipe.out" >&2
