@@ -38,12 +38,11 @@ void digitsOf(const char* t, std::int8_t digits[81])
 std::string firstFound(Level wanted, unsigned seed, long& steps)
 {
     setRandomSeed(seed);
-    LevelSearch* search = new LevelSearch(wanted);
+    LevelSearch search(wanted);
     std::int8_t puzzle[81];
     steps = 1;
-    while (!search->step(puzzle) && steps < 2000000)
+    while (!search.step(puzzle) && steps < 2000000)
         ++steps;
-    delete search;
     return text(puzzle);
 }
 
@@ -89,16 +88,15 @@ TEST(LevelSearch, ShuffledCopiesKeepTheSolutionsAndTheShape)
 TEST(LevelSearch, EveryPuzzleMadeHasOneSolution)
 {
     setRandomSeed(11);
-    LevelSearch* search = new LevelSearch(10);
+    LevelSearch search(10);
     std::int8_t puzzle[81];
     for (int k = 0; k < 600; ++k) {
-        const bool found = search->step(puzzle);
+        const bool found = search.step(puzzle);
         ASSERT_EQ(bruteSolutions(puzzle), 1) << "puzzle " << k << ": " << text(puzzle);
         if (found) {
             EXPECT_EQ(levelOf(puzzle), 10);
         }
     }
-    delete search;
 }
 
 TEST(LevelSearch, FindsLevelsNineAndTenAndRepeatsWithItsSeed)
@@ -112,7 +110,7 @@ TEST(LevelSearch, FindsLevelsNineAndTenAndRepeatsWithItsSeed)
             OwnedGrid puzzle(found.c_str());
             Solver rater(puzzle.grid);
             rater.rate();
-            EXPECT_EQ(rater.level, wanted);
+            EXPECT_EQ(rater.rating.level, wanted);
             BruteCount brute;
             EXPECT_EQ(brute.count(found.c_str(), 2, 0), 1);
             long again = 0;

@@ -43,7 +43,6 @@ class GameTest : public ::testing::Test {
     {
         fakeView.whileBoxIsUp = nullptr;
         delete game.board;
-        delete game.lastStart;
     }
     // Digits row by row, '.' or '0' for an empty cell; all become givens.
     void fillPuzzle(const char* rows)

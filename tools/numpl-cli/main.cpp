@@ -94,9 +94,9 @@ std::string ratingText(const Grid& puzzle)
     start.rate();
     std::string solution(81, '0');
     for (int i = 0; i < 81; ++i)
-        solution[i] = static_cast<char>('0' + start.solution[i]);
-    return std::to_string(start.level) + " " + std::to_string(start.solvedSweep) + " " +
-           std::to_string(start.nums) + " " + std::to_string(start.count) + " " + solution + "\n";
+        solution[i] = static_cast<char>('0' + start.counted.solution[i]);
+    return std::to_string(start.rating.level) + " " + std::to_string(start.rating.solvedSweep) + " " +
+           std::to_string(start.rating.nums) + " " + std::to_string(start.counted.count) + " " + solution + "\n";
 }
 
 // One line of rate's input: the digits of a puzzle and, once rated, its line of output;
@@ -342,7 +342,7 @@ PuzzleRating ratePuzzle(const Grid& puzzle)
 {
     PuzzleStart start = startPuzzle(puzzle);
     start.rate();
-    return PuzzleRating{start.level, start.count};
+    return PuzzleRating{start.rating.level, start.counted.count};
 }
 
 bool isFolder(const char* path)
