@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/cell.h"
+#include "model/grid.h"
 #include "solver/bits.h"
 
 #if defined(__SSE2__) && !defined(NUMPL_PLAIN_LANES)
