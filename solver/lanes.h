@@ -45,28 +45,10 @@ struct Lanes {
 
     Lanes operator&(Lanes o) const { return {_mm_and_si128(v, o.v)}; }
     Lanes operator|(Lanes o) const { return {_mm_or_si128(v, o.v)}; }
-    Lanes operator+(Lanes o) const { return {_mm_add_epi16(v, o.v)}; }
     Lanes operator-(Lanes o) const { return {_mm_sub_epi16(v, o.v)}; }
-    Lanes operator>>(int n) const { return {_mm_srli_epi16(v, n)}; }
     Lanes operator==(Lanes o) const { return {_mm_cmpeq_epi16(v, o.v)}; }
     // The lanes of `o` where this one is 0.
     Lanes andNot(Lanes o) const { return {_mm_andnot_si128(v, o.v)}; }
-    // Lane k takes lane k + N, the top N lanes 0.
-    template <int N> Lanes shiftedDown() const { return {_mm_srli_si128(v, 2 * N)}; }
-    // Lane k takes lane (k + N) mod 8.
-    template <int N> Lanes rotated() const
-    {
-        static_assert(N == 1 || N == 2 || N == 4 || N == 6, "rotations by 1, 2, 4 or 6 lanes");
-        if constexpr (N == 1)
-            return {_mm_or_si128(_mm_srli_si128(v, 2), _mm_slli_si128(v, 14))};
-        else if constexpr (N == 2)
-            return {_mm_shuffle_epi32(v, 0x39)};
-        else if constexpr (N == 4)
-            return {_mm_shuffle_epi32(v, 0x4E)};
-        else
-            return {_mm_shuffle_epi32(v, 0x93)};
-    }
-    DigitSet first() const { return static_cast<DigitSet>(_mm_cvtsi128_si32(v)); }
     // Bit k for each lane k whose top bit is set: the lanes a comparison holds in.
     unsigned bits() const
     {
@@ -74,6 +56,50 @@ struct Lanes {
     }
     // Whether the top bit of any byte of any lane is set: any lane a comparison holds in.
     bool any() const { return _mm_movemask_epi8(v) != 0; }
+    // Bit k for each lane k that holds `value`.
+    unsigned lanesEqualTo(DigitSet value) const { return (*this == all(value)).bits(); }
+
+    // The number of bits set in each lane, by pairwise sums of ever wider bit fields.
+    Lanes bitCounts() const
+    {
+        const __m128i m3 = _mm_set1_epi16(0x3333);
+        __m128i n = _mm_sub_epi16(v, _mm_and_si128(_mm_srli_epi16(v, 1), _mm_set1_epi16(0x5555)));
+        n = _mm_add_epi16(_mm_and_si128(n, m3), _mm_and_si128(_mm_srli_epi16(n, 2), m3));
+        n = _mm_and_si128(_mm_add_epi16(n, _mm_srli_epi16(n, 4)), _mm_set1_epi16(0x0F0F));
+        return {_mm_and_si128(_mm_add_epi16(n, _mm_srli_epi16(n, 8)), _mm_set1_epi16(0x1F))};
+    }
+    // The bits set in any lane (`once`), and those set in two lanes or more (`more`),
+    // folded over halves, quarters and pairs of lanes: they combine in any order.
+    void seenOnceAndMore(DigitSet& once, DigitSet& more) const
+    {
+        __m128i o = v;
+        __m128i m = _mm_setzero_si128();
+        const __m128i o2 = _mm_srli_si128(o, 2);
+        m = _mm_or_si128(_mm_or_si128(m, _mm_srli_si128(m, 2)), _mm_and_si128(o, o2));
+        o = _mm_or_si128(o, o2);
+        const __m128i o4 = _mm_srli_si128(o, 4);
+        m = _mm_or_si128(_mm_or_si128(m, _mm_srli_si128(m, 4)), _mm_and_si128(o, o4));
+        o = _mm_or_si128(o, o4);
+        const __m128i o8 = _mm_srli_si128(o, 8);
+        m = _mm_or_si128(_mm_or_si128(m, _mm_srli_si128(m, 8)), _mm_and_si128(o, o8));
+        o = _mm_or_si128(o, o8);
+        once = static_cast<DigitSet>(_mm_cvtsi128_si32(o));
+        more = static_cast<DigitSet>(_mm_cvtsi128_si32(m));
+    }
+    // Bit k for each lane k whose value another lane holds too: each lane against the seven
+    // others, as rotations of the row of eight.
+    unsigned lanesRepeated() const
+    {
+        const __m128i r1 = _mm_or_si128(_mm_srli_si128(v, 2), _mm_slli_si128(v, 14));
+        __m128i same = _mm_cmpeq_epi16(v, r1);
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(v, 0x39)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(r1, 0x39)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(v, 0x4E)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(r1, 0x4E)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(v, 0x93)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(r1, 0x93)));
+        return Lanes{same}.bits();
+    }
 #else
     std::uint16_t v[8];
 
@@ -110,17 +136,9 @@ struct Lanes {
     {
         return each([&](int k) { return v[k] | o.v[k]; });
     }
-    Lanes operator+(Lanes o) const
-    {
-        return each([&](int k) { return v[k] + o.v[k]; });
-    }
     Lanes operator-(Lanes o) const
     {
         return each([&](int k) { return v[k] - o.v[k]; });
-    }
-    Lanes operator>>(int n) const
-    {
-        return each([&](int k) { return v[k] >> n; });
     }
     Lanes operator==(Lanes o) const
     {
@@ -130,15 +148,6 @@ struct Lanes {
     {
         return each([&](int k) { return ~v[k] & o.v[k]; });
     }
-    template <int N> Lanes shiftedDown() const
-    {
-        return each([&](int k) { return k + N < 8 ? v[k + N] : 0; });
-    }
-    template <int N> Lanes rotated() const
-    {
-        return each([&](int k) { return v[(k + N) % 8]; });
-    }
-    DigitSet first() const { return v[0]; }
     unsigned bits() const
     {
         unsigned b = 0;
@@ -148,10 +157,39 @@ struct Lanes {
     }
     bool any() const
     {
-        std::uint16_t tops = 0;
+        unsigned tops = 0;
         for (int k = 0; k < 8; ++k)
-            tops = static_cast<std::uint16_t>(tops | (v[k] & 0x8080));
+            tops |= v[k] & 0x8080u;
         return tops != 0;
+    }
+    unsigned lanesEqualTo(DigitSet value) const
+    {
+        unsigned b = 0;
+        for (int k = 0; k < 8; ++k)
+            b |= static_cast<unsigned>(v[k] == value) << k;
+        return b;
+    }
+    Lanes bitCounts() const
+    {
+        return each([&](int k) { return countBits(v[k]); });
+    }
+    void seenOnceAndMore(DigitSet& once, DigitSet& more) const
+    {
+        once = 0;
+        more = 0;
+        for (int k = 0; k < 8; ++k) {
+            more = static_cast<DigitSet>(more | (once & v[k]));
+            once = static_cast<DigitSet>(once | v[k]);
+        }
+    }
+    unsigned lanesRepeated() const
+    {
+        unsigned b = 0;
+        for (int k = 0; k < 8; ++k)
+            for (int j = k + 1; j < 8; ++j)
+                if (v[j] == v[k])
+                    b |= (1u << k) | (1u << j);
+        return b;
     }
 #endif
 };
@@ -219,46 +257,23 @@ inline void readUnit(UnitReading& r, const DigitSet* cand, const DigitSet* bit, 
                      int from, int to)
 {
     // The first eight cells side by side, the ninth on its own.
-    const Lanes zero = Lanes::all(0);
     const Lanes c = Lanes::gather(cand, unit);
     const Lanes b = Lanes::gather(bit, unit);
-    // The number of each set's digits, by pairwise sums of ever wider bit fields.
-    const Lanes m3 = Lanes::all(0x3333);
-    Lanes n = c - ((c >> 1) & Lanes::all(0x5555));
-    n = (n & m3) + ((n >> 2) & m3);
-    n = (n + (n >> 4)) & Lanes::all(0x0F0F);
-    n = (n + (n >> 8)) & Lanes::all(0x1F);
+    const Lanes n = c.bitCounts();
     const int last = unit[8];
     const int lastSize = countBits(cand[last]);
     for (int size = from; size <= to; ++size)
-        r.positions[size] = static_cast<std::uint16_t>((n == Lanes::all(static_cast<DigitSet>(size))).bits() |
+        r.positions[size] = static_cast<std::uint16_t>(n.lanesEqualTo(static_cast<DigitSet>(size)) |
                                                        (static_cast<unsigned>(lastSize == size) << 8));
-    // Seen once and seen more, folded over halves, quarters and pairs of lanes: they
-    // combine in any order.
-    Lanes once = c & (b == zero) & Lanes::all(kAllDigits);
-    Lanes more = zero;
-    const Lanes o1 = once.shiftedDown<1>();
-    more = more | more.shiftedDown<1>() | (once & o1);
-    once = once | o1;
-    const Lanes o2 = once.shiftedDown<2>();
-    more = more | more.shiftedDown<2>() | (once & o2);
-    once = once | o2;
-    const Lanes o4 = once.shiftedDown<4>();
-    more = more | more.shiftedDown<4>() | (once & o4);
-    once = once | o4;
-    r.once = once.first();
-    r.more = more.first();
+    (c & (b == Lanes::all(0)) & Lanes::all(kAllDigits)).seenOnceAndMore(r.once, r.more);
     if (bit[last] == 0) {
         const DigitSet s = static_cast<DigitSet>(cand[last] & kAllDigits);
         r.more = static_cast<DigitSet>(r.more | (r.once & s));
         r.once = static_cast<DigitSet>(r.once | s);
     }
-    // Each lane against the seven others, as rotations of the row of eight.
-    const Lanes r1 = c.rotated<1>();
-    const Lanes same = (c == r1) | (c == c.rotated<2>()) | (c == r1.rotated<2>()) | (c == c.rotated<4>()) |
-                       (c == r1.rotated<4>()) | (c == c.rotated<6>()) | (c == r1.rotated<6>());
-    const unsigned lastMatches = (c == Lanes::all(cand[last])).bits();
-    r.paired = static_cast<std::uint16_t>(same.bits() | lastMatches | (static_cast<unsigned>(lastMatches != 0) << 8));
+    const unsigned lastMatches = c.lanesEqualTo(cand[last]);
+    r.paired = static_cast<std::uint16_t>(c.lanesRepeated() | lastMatches |
+                                          (static_cast<unsigned>(lastMatches != 0) << 8));
 }
 
 // Among the blocks of eight cells that hold a cell of `within`: the cells whose set is a

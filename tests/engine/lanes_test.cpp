@@ -47,7 +47,6 @@ TEST(Lanes, EveryOperationWorksLaneByLane)
         }
         const Lanes x = Lanes::load(a);
         const Lanes y = Lanes::load(b);
-        const int n = static_cast<int>(rng() % 16);
         struct Case {
             const char* what;
             Eight got;
@@ -57,31 +56,41 @@ TEST(Lanes, EveryOperationWorksLaneByLane)
             {"all", of(Lanes::all(a[3])), each([&](int) { return a[3]; })},
             {"&", of(x & y), each([&](int k) { return a[k] & b[k]; })},
             {"|", of(x | y), each([&](int k) { return a[k] | b[k]; })},
-            {"+", of(x + y), each([&](int k) { return a[k] + b[k]; })},
             {"-", of(x - y), each([&](int k) { return a[k] - b[k]; })},
-            {">>", of(x >> n), each([&](int k) { return a[k] >> n; })},
             {"==", of(x == y), each([&](int k) { return a[k] == b[k] ? 0xFFFF : 0; })},
             {"andNot", of(x.andNot(y)), each([&](int k) { return ~a[k] & b[k]; })},
-            {"shiftedDown<1>", of(x.shiftedDown<1>()), each([&](int k) { return k < 7 ? a[k + 1] : 0; })},
-            {"shiftedDown<2>", of(x.shiftedDown<2>()), each([&](int k) { return k < 6 ? a[k + 2] : 0; })},
-            {"shiftedDown<4>", of(x.shiftedDown<4>()), each([&](int k) { return k < 4 ? a[k + 4] : 0; })},
-            {"rotated<1>", of(x.rotated<1>()), each([&](int k) { return a[(k + 1) % 8]; })},
-            {"rotated<2>", of(x.rotated<2>()), each([&](int k) { return a[(k + 2) % 8]; })},
-            {"rotated<4>", of(x.rotated<4>()), each([&](int k) { return a[(k + 4) % 8]; })},
-            {"rotated<6>", of(x.rotated<6>()), each([&](int k) { return a[(k + 6) % 8]; })},
+            {"bitCounts", of(x.bitCounts()), each([&](int k) { return bitCount(a[k]); })},
         };
         for (const Case& c : cases)
             EXPECT_EQ(c.got, c.want) << c.what;
 
-        EXPECT_EQ(x.first(), a[0]);
         unsigned tops = 0;
         bool anyTop = false;
+        unsigned equal = 0;
+        unsigned repeated = 0;
+        DigitSet once = 0;
+        DigitSet more = 0;
         for (int k = 0; k < 8; ++k) {
             tops |= static_cast<unsigned>(a[k] >> 15) << k;
             anyTop = anyTop || (a[k] & 0x8080) != 0;
+            equal |= static_cast<unsigned>(a[k] == b[0]) << k;
+            for (int j = 0; j < 8; ++j)
+                if (j != k && a[j] == a[k])
+                    repeated |= 1u << k;
+            for (int j = 0; j < 8; ++j)
+                if (j != k)
+                    more = static_cast<DigitSet>(more | (a[k] & a[j]));
+            once = static_cast<DigitSet>(once | a[k]);
         }
         EXPECT_EQ(x.bits(), tops);
         EXPECT_EQ(x.any(), anyTop);
+        EXPECT_EQ(x.lanesEqualTo(b[0]), equal);
+        EXPECT_EQ(x.lanesRepeated(), repeated);
+        DigitSet gotOnce = 1;
+        DigitSet gotMore = 1;
+        x.seenOnceAndMore(gotOnce, gotMore);
+        EXPECT_EQ(gotOnce, once);
+        EXPECT_EQ(gotMore, more);
 
         // Gathered from a unit's cells, in a row of the arrays or scattered.
         DigitSet cells[kPaddedCells];
