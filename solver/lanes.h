@@ -1,8 +1,10 @@
 // The lanes of the working state: eight cells of a unit or of the grid read side by side,
 // as one value of eight 16-bit lanes. Where the machine has SSE2 the value is an SSE2
 // register; elsewhere (the 32-bit Windows build, or a build with NUMPL_PLAIN_LANES) eight
-// plain numbers, one by one. Both give the same lanes for every operation, so the helpers
-// below are written once, on the value.
+// plain numbers, one by one, with the operations the helpers below need, so that each
+// helper is written once, on the value. Both give the same results, but for the one
+// operation that only spares work (lanesRepeatedWith): one by one, it costs more than it
+// spares, and the plain lanes give every lane.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +47,6 @@ struct Lanes {
 
     Lanes operator&(Lanes o) const { return {_mm_and_si128(v, o.v)}; }
     Lanes operator|(Lanes o) const { return {_mm_or_si128(v, o.v)}; }
-    Lanes operator-(Lanes o) const { return {_mm_sub_epi16(v, o.v)}; }
     Lanes operator==(Lanes o) const { return {_mm_cmpeq_epi16(v, o.v)}; }
     // The lanes of `o` where this one is 0.
     Lanes andNot(Lanes o) const { return {_mm_andnot_si128(v, o.v)}; }
@@ -54,10 +55,25 @@ struct Lanes {
     {
         return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(v, _mm_setzero_si128())) & 0xFF);
     }
-    // Whether the top bit of any byte of any lane is set: any lane a comparison holds in.
-    bool any() const { return _mm_movemask_epi8(v) != 0; }
     // Bit k for each lane k that holds `value`.
     unsigned lanesEqualTo(DigitSet value) const { return (*this == all(value)).bits(); }
+    // For each value s from `from` to `to`, adds to byValue[s] bit k for each lane k that
+    // holds s.
+    void addLanesByValue(std::uint16_t* byValue, int from, int to) const
+    {
+        for (int s = from; s <= to; ++s)
+            byValue[s] = static_cast<std::uint16_t>(byValue[s] | lanesEqualTo(static_cast<DigitSet>(s)));
+    }
+    // Bit k for each lane k that is not 0.
+    unsigned nonZeroLanes() const { return ~lanesEqualTo(0) & 0xFF; }
+    bool anyZeroLane() const { return lanesEqualTo(0) != 0; }
+    // Bit k for each lane k with exactly one bit set.
+    unsigned singleBitLanes() const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i lowCleared = _mm_and_si128(v, _mm_sub_epi16(v, _mm_set1_epi16(1)));
+        return Lanes{_mm_andnot_si128(_mm_cmpeq_epi16(v, zero), _mm_cmpeq_epi16(lowCleared, zero))}.bits();
+    }
 
     // The number of bits set in each lane, by pairwise sums of ever wider bit fields.
     Lanes bitCounts() const
@@ -68,11 +84,12 @@ struct Lanes {
         n = _mm_and_si128(_mm_add_epi16(n, _mm_srli_epi16(n, 4)), _mm_set1_epi16(0x0F0F));
         return {_mm_and_si128(_mm_add_epi16(n, _mm_srli_epi16(n, 8)), _mm_set1_epi16(0x1F))};
     }
-    // The bits set in any lane (`once`), and those set in two lanes or more (`more`),
-    // folded over halves, quarters and pairs of lanes: they combine in any order.
-    void seenOnceAndMore(DigitSet& once, DigitSet& more) const
+    // Of the lanes where `where` is all ones: the bits set in any (`once`), and those set in
+    // two or more (`more`), folded over halves, quarters and pairs of lanes: they combine
+    // in any order.
+    void seenOnceAndMore(Lanes where, DigitSet& once, DigitSet& more) const
     {
-        __m128i o = v;
+        __m128i o = _mm_and_si128(v, where.v);
         __m128i m = _mm_setzero_si128();
         const __m128i o2 = _mm_srli_si128(o, 2);
         m = _mm_or_si128(_mm_or_si128(m, _mm_srli_si128(m, 2)), _mm_and_si128(o, o2));
@@ -86,9 +103,10 @@ struct Lanes {
         once = static_cast<DigitSet>(_mm_cvtsi128_si32(o));
         more = static_cast<DigitSet>(_mm_cvtsi128_si32(m));
     }
-    // Bit k for each lane k whose value another lane holds too: each lane against the seven
-    // others, as rotations of the row of eight.
-    unsigned lanesRepeated() const
+    // Bit k for each lane k whose value another lane or the ninth value holds too, and bit
+    // 8 when a lane holds the ninth; perhaps more bits than that. Each lane against the
+    // seven others, as rotations of the row of eight.
+    unsigned lanesRepeatedWith(DigitSet ninth) const
     {
         const __m128i r1 = _mm_or_si128(_mm_srli_si128(v, 2), _mm_slli_si128(v, 14));
         __m128i same = _mm_cmpeq_epi16(v, r1);
@@ -98,17 +116,20 @@ struct Lanes {
         same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(r1, 0x4E)));
         same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(v, 0x93)));
         same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(r1, 0x93)));
-        return Lanes{same}.bits();
+        const unsigned ninthMatches = lanesEqualTo(ninth);
+        return Lanes{same}.bits() | ninthMatches | static_cast<unsigned>(ninthMatches != 0) << 8;
     }
 #else
     std::uint16_t v[8];
 
+    // Written out lane by lane rather than as a loop, so that the compiler keeps the lanes
+    // in registers.
     template <class Lane> static Lanes each(Lane lane)
     {
-        Lanes r;
-        for (int k = 0; k < 8; ++k)
-            r.v[k] = static_cast<std::uint16_t>(lane(k));
-        return r;
+        return {{static_cast<std::uint16_t>(lane(0)), static_cast<std::uint16_t>(lane(1)),
+                 static_cast<std::uint16_t>(lane(2)), static_cast<std::uint16_t>(lane(3)),
+                 static_cast<std::uint16_t>(lane(4)), static_cast<std::uint16_t>(lane(5)),
+                 static_cast<std::uint16_t>(lane(6)), static_cast<std::uint16_t>(lane(7))}};
     }
     static Lanes all(DigitSet value)
     {
@@ -136,10 +157,6 @@ struct Lanes {
     {
         return each([&](int k) { return v[k] | o.v[k]; });
     }
-    Lanes operator-(Lanes o) const
-    {
-        return each([&](int k) { return v[k] - o.v[k]; });
-    }
     Lanes operator==(Lanes o) const
     {
         return each([&](int k) { return v[k] == o.v[k] ? 0xFFFF : 0; });
@@ -155,13 +172,6 @@ struct Lanes {
             b |= static_cast<unsigned>(v[k] >> 15) << k;
         return b;
     }
-    bool any() const
-    {
-        unsigned tops = 0;
-        for (int k = 0; k < 8; ++k)
-            tops |= v[k] & 0x8080u;
-        return tops != 0;
-    }
     unsigned lanesEqualTo(DigitSet value) const
     {
         unsigned b = 0;
@@ -169,28 +179,50 @@ struct Lanes {
             b |= static_cast<unsigned>(v[k] == value) << k;
         return b;
     }
+    bool anyZeroLane() const
+    {
+        for (int k = 0; k < 8; ++k)
+            if (v[k] == 0)
+                return true;
+        return false;
+    }
+    void addLanesByValue(std::uint16_t* byValue, int from, int to) const
+    {
+        for (int k = 0; k < 8; ++k)
+            if (v[k] >= from && v[k] <= to)
+                byValue[v[k]] = static_cast<std::uint16_t>(byValue[v[k]] | (1u << k));
+    }
+    unsigned nonZeroLanes() const
+    {
+        unsigned b = 0;
+        for (int k = 0; k < 8; ++k)
+            b |= static_cast<unsigned>(v[k] != 0) << k;
+        return b;
+    }
+    unsigned singleBitLanes() const
+    {
+        unsigned b = 0;
+        for (int k = 0; k < 8; ++k)
+            b |= static_cast<unsigned>(singleBit(v[k])) << k;
+        return b;
+    }
     Lanes bitCounts() const
     {
         return each([&](int k) { return countBits(v[k]); });
     }
-    void seenOnceAndMore(DigitSet& once, DigitSet& more) const
+    void seenOnceAndMore(Lanes where, DigitSet& once, DigitSet& more) const
     {
         once = 0;
         more = 0;
         for (int k = 0; k < 8; ++k) {
-            more = static_cast<DigitSet>(more | (once & v[k]));
-            once = static_cast<DigitSet>(once | v[k]);
+            const DigitSet s = static_cast<DigitSet>(v[k] & where.v[k]);
+            more = static_cast<DigitSet>(more | (once & s));
+            once = static_cast<DigitSet>(once | s);
         }
     }
-    unsigned lanesRepeated() const
-    {
-        unsigned b = 0;
-        for (int k = 0; k < 8; ++k)
-            for (int j = k + 1; j < 8; ++j)
-                if (v[j] == v[k])
-                    b |= (1u << k) | (1u << j);
-        return b;
-    }
+    // All nine bits: one by one, comparing the lanes pair by pair costs more than the
+    // subset walks it would spare.
+    unsigned lanesRepeatedWith(DigitSet) const { return 0x1FF; }
 #endif
 };
 
@@ -243,10 +275,10 @@ inline void freeCandidates(DigitSet* cand, const DigitSet* bit, const DigitSet u
 // One unit read for the naked subsets and the hidden singles.
 struct UnitReading {
     // The positions (bit k for the unit's k-th cell) of the cells with each number of
-    // candidates; only the sizes asked for are written.
+    // candidates; the sizes not asked for are left 0.
     std::uint16_t positions[10];
-    // Positions of cells whose set another cell of the unit has too, or more: a naked
-    // subset of size n needs n of them of that size.
+    // Positions of cells whose set another cell of the unit has too, or more (all nine on
+    // the plain lanes): a naked subset of size n needs n of them of that size.
     std::uint16_t paired;
     // The digits of the empty cells' sets seen once, and seen more than once.
     DigitSet once;
@@ -259,21 +291,22 @@ inline void readUnit(UnitReading& r, const DigitSet* cand, const DigitSet* bit, 
     // The first eight cells side by side, the ninth on its own.
     const Lanes c = Lanes::gather(cand, unit);
     const Lanes b = Lanes::gather(bit, unit);
-    const Lanes n = c.bitCounts();
+    for (std::uint16_t& p : r.positions)
+        p = 0;
+    c.bitCounts().addLanesByValue(r.positions, from, to);
     const int last = unit[8];
     const int lastSize = countBits(cand[last]);
-    for (int size = from; size <= to; ++size)
-        r.positions[size] = static_cast<std::uint16_t>(n.lanesEqualTo(static_cast<DigitSet>(size)) |
-                                                       (static_cast<unsigned>(lastSize == size) << 8));
-    (c & (b == Lanes::all(0)) & Lanes::all(kAllDigits)).seenOnceAndMore(r.once, r.more);
+    if (lastSize >= from && lastSize <= to)
+        r.positions[lastSize] = static_cast<std::uint16_t>(r.positions[lastSize] | (1u << 8));
+    c.seenOnceAndMore(b == Lanes::all(0), r.once, r.more);
+    r.once = static_cast<DigitSet>(r.once & kAllDigits);
+    r.more = static_cast<DigitSet>(r.more & kAllDigits);
     if (bit[last] == 0) {
         const DigitSet s = static_cast<DigitSet>(cand[last] & kAllDigits);
         r.more = static_cast<DigitSet>(r.more | (r.once & s));
         r.once = static_cast<DigitSet>(r.once | s);
     }
-    const unsigned lastMatches = c.lanesEqualTo(cand[last]);
-    r.paired = static_cast<std::uint16_t>(c.lanesRepeated() | lastMatches |
-                                          (static_cast<unsigned>(lastMatches != 0) << 8));
+    r.paired = static_cast<std::uint16_t>(c.lanesRepeatedWith(cand[last]));
 }
 
 // Among the blocks of eight cells that hold a cell of `within`: the cells whose set is a
@@ -283,18 +316,14 @@ inline void scanSingles(const DigitSet* cand, const DigitSet* bit, const CellMas
 {
     single = {{0, 0}};
     filledWithSet = {{0, 0}};
-    const Lanes zero = Lanes::all(0);
     for (int block = 0; block < kPaddedCells / 8; ++block) {
         const int word = (block * 8) / 64;
         const int shift = (block * 8) % 64;
         if (((within.words[word] >> shift) & 0xFF) == 0)
             continue;
         const Lanes c = Lanes::load(cand + block * 8);
-        const Lanes b = Lanes::load(bit + block * 8);
-        const Lanes noSet = c == zero;
-        const Lanes lowCleared = c & (c - Lanes::all(1));
-        const std::uint64_t singles = noSet.andNot(lowCleared == zero).bits();
-        const std::uint64_t filled = ~(noSet | (b == zero)).bits() & 0xFF;
+        const std::uint64_t singles = c.singleBitLanes();
+        const std::uint64_t filled = c.nonZeroLanes() & Lanes::load(bit + block * 8).nonZeroLanes();
         single.words[word] |= singles << shift;
         filledWithSet.words[word] |= filled << shift;
     }
@@ -303,10 +332,10 @@ inline void scanSingles(const DigitSet* cand, const DigitSet* bit, const CellMas
 // Whether an empty cell has no candidates.
 inline bool anyDeadCell(const DigitSet* cand, const DigitSet* bit)
 {
-    const Lanes zero = Lanes::all(0);
-    Lanes dead = zero;
-    // The padding cells are empty without candidates too, so the last block stops at 81.
+    // A cell is dead where its set and its digit are both 0. The padding cells are empty
+    // without candidates too, so the last block stops at 81.
     for (int block = 0; block < 10; ++block)
-        dead = dead | ((Lanes::load(cand + block * 8) == zero) & (Lanes::load(bit + block * 8) == zero));
-    return dead.any() || (bit[80] == 0 && cand[80] == 0);
+        if ((Lanes::load(cand + block * 8) | Lanes::load(bit + block * 8)).anyZeroLane())
+            return true;
+    return bit[80] == 0 && cand[80] == 0;
 }
