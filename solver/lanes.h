@@ -30,8 +30,14 @@ struct Lanes {
 #ifdef NUMPL_SSE2_LANES
     __m128i v;
 
-    static Lanes all(DigitSet value) { return {_mm_set1_epi16(static_cast<short>(value))}; }
-    static Lanes load(const DigitSet* p) { return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))}; }
+    static Lanes all(DigitSet value)
+    {
+        return {_mm_set1_epi16(static_cast<short>(value))};
+    }
+    static Lanes load(const DigitSet* p)
+    {
+        return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))};
+    }
     // p[at[0]] to p[at[7]].
     static Lanes gather(const DigitSet* p, const std::uint8_t* at)
     {
@@ -43,30 +49,53 @@ struct Lanes {
                                static_cast<short>(p[at[4]]), static_cast<short>(p[at[5]]),
                                static_cast<short>(p[at[6]]), static_cast<short>(p[at[7]]))};
     }
-    void store(DigitSet* p) const { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    void store(DigitSet* p) const
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    }
 
-    Lanes operator&(Lanes o) const { return {_mm_and_si128(v, o.v)}; }
-    Lanes operator|(Lanes o) const { return {_mm_or_si128(v, o.v)}; }
-    Lanes operator==(Lanes o) const { return {_mm_cmpeq_epi16(v, o.v)}; }
+    Lanes operator&(Lanes o) const
+    {
+        return {_mm_and_si128(v, o.v)};
+    }
+    Lanes operator|(Lanes o) const
+    {
+        return {_mm_or_si128(v, o.v)};
+    }
+    Lanes operator==(Lanes o) const
+    {
+        return {_mm_cmpeq_epi16(v, o.v)};
+    }
     // The lanes of `o` where this one is 0.
-    Lanes andNot(Lanes o) const { return {_mm_andnot_si128(v, o.v)}; }
+    Lanes andNot(Lanes o) const
+    {
+        return {_mm_andnot_si128(v, o.v)};
+    }
     // Bit k for each lane k whose top bit is set: the lanes a comparison holds in.
     unsigned bits() const
     {
         return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(v, _mm_setzero_si128())) & 0xFF);
     }
     // Bit k for each lane k that holds `value`.
-    unsigned lanesEqualTo(DigitSet value) const { return (*this == all(value)).bits(); }
-    // For each value s from `from` to `to`, adds to byValue[s] bit k for each lane k that
-    // holds s.
-    void addLanesByValue(std::uint16_t* byValue, int from, int to) const
+    unsigned lanesEqualTo(DigitSet value) const
+    {
+        return (*this == all(value)).bits();
+    }
+    // For each value s from `from` to `to`, bit k of byValue[s] for each lane k that holds s.
+    void lanesByValue(std::uint16_t* byValue, int from, int to) const
     {
         for (int s = from; s <= to; ++s)
-            byValue[s] = static_cast<std::uint16_t>(byValue[s] | lanesEqualTo(static_cast<DigitSet>(s)));
+            byValue[s] = static_cast<std::uint16_t>(lanesEqualTo(static_cast<DigitSet>(s)));
     }
     // Bit k for each lane k that is not 0.
-    unsigned nonZeroLanes() const { return ~lanesEqualTo(0) & 0xFF; }
-    bool anyZeroLane() const { return lanesEqualTo(0) != 0; }
+    unsigned nonZeroLanes() const
+    {
+        return ~lanesEqualTo(0) & 0xFF;
+    }
+    bool anyZeroLane() const
+    {
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_setzero_si128())) != 0;
+    }
     // Bit k for each lane k with exactly one bit set.
     unsigned singleBitLanes() const
     {
@@ -186,8 +215,10 @@ struct Lanes {
                 return true;
         return false;
     }
-    void addLanesByValue(std::uint16_t* byValue, int from, int to) const
+    void lanesByValue(std::uint16_t* byValue, int from, int to) const
     {
+        for (int s = from; s <= to; ++s)
+            byValue[s] = 0;
         for (int k = 0; k < 8; ++k)
             if (v[k] >= from && v[k] <= to)
                 byValue[v[k]] = static_cast<std::uint16_t>(byValue[v[k]] | (1u << k));
@@ -222,7 +253,10 @@ struct Lanes {
     }
     // All nine bits: one by one, comparing the lanes pair by pair costs more than the
     // subset walks it would spare.
-    unsigned lanesRepeatedWith(DigitSet) const { return 0x1FF; }
+    unsigned lanesRepeatedWith(DigitSet) const
+    {
+        return 0x1FF;
+    }
 #endif
 };
 
@@ -275,7 +309,7 @@ inline void freeCandidates(DigitSet* cand, const DigitSet* bit, const DigitSet u
 // One unit read for the naked subsets and the hidden singles.
 struct UnitReading {
     // The positions (bit k for the unit's k-th cell) of the cells with each number of
-    // candidates; the sizes not asked for are left 0.
+    // candidates; only the sizes asked for are written.
     std::uint16_t positions[10];
     // Positions of cells whose set another cell of the unit has too, or more (all nine on
     // the plain lanes): a naked subset of size n needs n of them of that size.
@@ -285,15 +319,14 @@ struct UnitReading {
     DigitSet more;
 };
 
-inline void readUnit(UnitReading& r, const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit,
-                     int from, int to)
+// Inlined where it is called, with the sizes the caller asks for known there.
+__attribute__((always_inline)) inline void readUnit(UnitReading& r, const DigitSet* cand, const DigitSet* bit,
+                                                    const std::uint8_t* unit, int from, int to)
 {
     // The first eight cells side by side, the ninth on its own.
     const Lanes c = Lanes::gather(cand, unit);
     const Lanes b = Lanes::gather(bit, unit);
-    for (std::uint16_t& p : r.positions)
-        p = 0;
-    c.bitCounts().addLanesByValue(r.positions, from, to);
+    c.bitCounts().lanesByValue(r.positions, from, to);
     const int last = unit[8];
     const int lastSize = countBits(cand[last]);
     if (lastSize >= from && lastSize <= to)

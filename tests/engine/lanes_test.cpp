@@ -77,12 +77,13 @@ TEST(Lanes, EveryOperationWorksLaneByLane)
         EXPECT_EQ(x.anyZeroLane(), x.nonZeroLanes() != 0xFF);
         EXPECT_EQ(x.singleBitLanes(), lanesWhere([&](int k) { return singleBit(a[k]); }));
 
-        // Counts 2 to 5 added to what the entries held.
+        // Counts 2 to 5; the entries outside are left as they were.
         std::uint16_t byValue[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-        x.bitCounts().addLanesByValue(byValue, 2, 5);
+        x.bitCounts().lanesByValue(byValue, 2, 5);
         for (int s = 0; s < 8; ++s) {
-            const unsigned want = s >= 2 && s <= 5 ? lanesWhere([&](int k) { return bitCount(a[k]) == s; }) : 0;
-            EXPECT_EQ(byValue[s], want | 1u) << "count " << s;
+            const unsigned want =
+                s >= 2 && s <= 5 ? lanesWhere([&](int k) { return bitCount(a[k]) == s; }) : 1;
+            EXPECT_EQ(byValue[s], want) << "count " << s;
         }
 
         // The digits of the lanes where y is 0, seen in one lane or more and in two or more.
@@ -103,14 +104,13 @@ TEST(Lanes, EveryOperationWorksLaneByLane)
         // At least the lanes that another lane or the ninth value repeats; exactly those on
         // SSE2.
         const DigitSet ninth = b[1];
-        const unsigned repeated =
-            lanesWhere([&](int k) {
-                for (int j = 0; j < 8; ++j)
-                    if (j != k && a[j] == a[k])
-                        return true;
-                return a[k] == ninth;
-            }) |
-            static_cast<unsigned>(x.lanesEqualTo(ninth) != 0) << 8;
+        const unsigned repeated = lanesWhere([&](int k) {
+                                      for (int j = 0; j < 8; ++j)
+                                          if (j != k && a[j] == a[k])
+                                              return true;
+                                      return a[k] == ninth;
+                                  }) |
+                                  static_cast<unsigned>(x.lanesEqualTo(ninth) != 0) << 8;
         const unsigned got = x.lanesRepeatedWith(ninth);
         EXPECT_EQ(got & repeated, repeated);
 #ifdef NUMPL_SSE2_LANES

@@ -204,8 +204,8 @@ TEST_F(GameTest, DebugModeShowsRatingDetailsOfAStart)
     Solver rater(game.board->puzzle);
     rater.rate();
     EXPECT_TRUE(startGame(game, game.board->puzzle));
-    EXPECT_EQ(fakeView.panes[2],
-              format("Level:%d-%d, Nums=%d", rater.rating.level, rater.rating.solvedSweep, rater.rating.nums));
+    EXPECT_EQ(fakeView.panes[2], format("Level:%d-%d, Nums=%d", rater.rating.level, rater.rating.solvedSweep,
+                                        rater.rating.nums));
 }
 
 TEST_F(GameTest, ModeCommandStartsFromEditAndReturnsWithoutQuestion)

@@ -96,7 +96,8 @@ std::string ratingText(const Grid& puzzle)
     for (int i = 0; i < 81; ++i)
         solution[i] = static_cast<char>('0' + start.counted.solution[i]);
     return std::to_string(start.rating.level) + " " + std::to_string(start.rating.solvedSweep) + " " +
-           std::to_string(start.rating.nums) + " " + std::to_string(start.counted.count) + " " + solution + "\n";
+           std::to_string(start.rating.nums) + " " + std::to_string(start.counted.count) + " " + solution +
+           "\n";
 }
 
 // One line of rate's input: the digits of a puzzle and, once rated, its line of output;
