@@ -210,12 +210,6 @@ void copyGrid(const Grid& destination, const Grid& source)
     }
 }
 
-void digitBits(const Grid& grid, DigitSet bits[81])
-{
-    for (int i = 0; i < 81; ++i)
-        bits[i] = grid.cells[i]->valueBit;
-}
-
 void digitBits(const std::int8_t digits[81], DigitSet bits[81])
 {
     for (int i = 0; i < 81; ++i)

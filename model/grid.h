@@ -61,6 +61,10 @@ bool isSolved(const Grid& grid);
 std::int32_t isConsistent(const Grid& grid);  // 0 consistent, -1 not
 void copyGrid(const Grid& destination, const Grid& source);
 // The digits of the grid's cells as bits, 0 for an empty cell.
-void digitBits(const Grid& grid, DigitSet bits[81]);
+inline void digitBits(const Grid& grid, DigitSet bits[81])
+{
+    for (int i = 0; i < 81; ++i)
+        bits[i] = grid.cells[i]->valueBit;
+}
 // The digits 0 (empty) to 9 as bits.
 void digitBits(const std::int8_t digits[81], DigitSet bits[81]);

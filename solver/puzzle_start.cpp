@@ -1,5 +1,7 @@
 #include "solver/puzzle_start.h"
 
+#include <cstring>
+
 #include "solver/bits.h"
 
 PuzzleStart::PuzzleStart(const Grid& grid) : rated(false)
@@ -19,9 +21,9 @@ void PuzzleStart::takePuzzleDigits()
 {
     for (int i = 0; i < 81; ++i) {
         counted.solution[i] = lowestDigit(puzzle[i]);
-        rating.solution[i] = counted.solution[i];
         rating.nums = static_cast<std::int16_t>(rating.nums + (puzzle[i] != 0));
     }
+    std::memcpy(rating.solution, counted.solution, sizeof rating.solution);
 }
 
 void PuzzleStart::countSolutions(bool firstOfSeveral)

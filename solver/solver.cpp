@@ -1,6 +1,8 @@
 // The Solver's record: its construction from a puzzle, and its solution handed out.
 #include "solver/solver.h"
 
+#include <cstring>
+
 Solver::Solver(const Grid& source)
 {
     DigitSet digits[81];
@@ -19,7 +21,7 @@ void Solver::start(const DigitSet digits[81])
     state.setDigits(digits);
     rating.nums = static_cast<std::int16_t>(state.filled);
     state.readDigits(rating.solution);
-    state.readDigits(counted.solution);
+    std::memcpy(counted.solution, rating.solution, sizeof counted.solution);
 }
 
 void copyDigits(const Grid& destination, const std::int8_t digits[81], const std::uint8_t given[81])
