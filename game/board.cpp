@@ -7,23 +7,7 @@
 #include "resources/resource.h"
 #include "solver/puzzle_start.h"
 
-Board::Board(WindowHandle window) : mainWindow(window)
-{
-    for (std::int16_t r = 0; r < 9; ++r) {
-        for (std::int16_t c = 0; c < 9; ++c) {
-            puzzle.cells[r * 9 + c] = new Cell(r, c, 0);
-            answer.cells[r * 9 + c] = new Cell(r, c, 0);
-        }
-    }
-}
-
-Board::~Board()
-{
-    for (int i = 0; i < 81; ++i) {
-        delete puzzle.cells[i];
-        delete answer.cells[i];
-    }
-}
+Board::Board(WindowHandle window) : mainWindow(window) {}
 
 void Board::clearAll()
 {
@@ -141,10 +125,10 @@ std::int32_t levelOfLastStart(GameState& game)
     // until the next start that gets past the digit count, its Level is read only by the
     // Save command's proposed file name (the Mode text and Solve read it in Game mode,
     // which only a later start reaches), so it is rated when that first needs it.
-    if (game.lastStart != nullptr && !game.lastStart->rated) {
+    if (game.lastStart && !game.lastStart->rated) {
         showWaitCursor(mainWindowOf(game), true);
         game.lastStart->rate();
-        game.currentLevel = game.lastStart->level;
+        game.currentLevel = game.lastStart->rating.level;
         showWaitCursor(mainWindowOf(game), false);
     }
     return game.currentLevel;
@@ -161,19 +145,18 @@ bool startGame(GameState& game, const Grid& grid)
         return false;
     }
 
-    delete game.lastStart;
-    game.lastStart = new PuzzleStart(startPuzzle(grid));
-    std::int32_t count = game.lastStart->count;
+    game.lastStart = startPuzzle(grid);
+    std::int32_t count = game.lastStart->counted.count;
 
     if (count == 1) {
-        game.currentLevel = game.lastStart->level;
+        game.currentLevel = game.lastStart->rating.level;
         setMode(game, Game);
         game.lastStart->copySolution(game.board->answer);
         printStatus(mainWindowOf(game), 2, "Level%dの問題です", static_cast<int>(game.currentLevel));
         if (game.debugMode) {
             printStatus(mainWindowOf(game), 2, "Level:%d-%d, Nums=%d", static_cast<int>(game.currentLevel),
-                        static_cast<int>(game.lastStart->solvedSweep),
-                        static_cast<int>(game.lastStart->nums));
+                        static_cast<int>(game.lastStart->rating.solvedSweep),
+                        static_cast<int>(game.lastStart->rating.nums));
         }
         return true;
     }

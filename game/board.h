@@ -13,11 +13,13 @@ constexpr std::int32_t kMinimumGivens = 15;
 
 struct Board {
     WindowHandle mainWindow;
-    Grid puzzle;
-    Grid answer;
+    // The cells of the two grids, held here, and the grids the game reads them through.
+    OwnedGrid puzzleCells;
+    OwnedGrid answerCells;
+    Grid& puzzle = puzzleCells.grid;
+    Grid& answer = answerCells.grid;
 
     explicit Board(WindowHandle window);
-    ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "game/settings.h"
 #include "generator/random.h"
+#include "solver/puzzle_start.h"
 
 // Whoever destroys a GameState includes game/board.h.
 struct Board;
-struct PuzzleStart;
 
 using GameMode = std::int32_t;
 constexpr GameMode Game = 1;
@@ -28,7 +29,7 @@ struct GameState {
     // The count of the last start past the digit count, and its rating once made: a start
     // refused for no solution or several is rated only when the Level is first needed
     // (levelOfLastStart).
-    PuzzleStart* lastStart = nullptr;
+    std::optional<PuzzleStart> lastStart;
     // Counts the starts and the Clears. A command that waits for a notice's nested loop
     // compares it before and after, to tell whether the board still holds its game.
     std::uint32_t boardChanges = 0;

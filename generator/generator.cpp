@@ -17,26 +17,14 @@ bool DigMark::markRemoved()
 
 Generator::Generator(RandomSource& source) : random(source)
 {
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            cells.cells[r * 9 + c] = new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), 0);
     fillBox(0);
     fillBox(3);
     fillBox(6);
     // The search uses no random numbers: the three seed boxes decide the whole grid.
-    Solver* solver = new Solver(cells);
-    solver->solveFirst(cells);
+    Solver solver(cells);
+    solver.solveFirst(cells);
     for (int i = 0; i < 81; ++i)
-        marks[i] = new DigMark(cells[i].digit());
-    delete solver;
-}
-
-Generator::~Generator()
-{
-    for (int i = 0; i < 81; ++i) {
-        delete marks[i];
-        delete cells.cells[i];
-    }
+        marks[i] = DigMark(cells[i].digit());
 }
 
 void Generator::fillBox(std::int16_t origin)
@@ -54,7 +42,7 @@ bool Generator::pickOpenCell(std::int16_t& col, std::int16_t& row)
     std::uint8_t open[81];
     int n = 0;
     for (int i = 0; i < 81; ++i)
-        if (marks[i]->isOpen())
+        if (marks[i].isOpen())
             open[n++] = static_cast<std::uint8_t>(i);
     if (n == 0)
         return false;
@@ -73,13 +61,12 @@ void Generator::dig(std::int32_t count)
         if (!pickOpenCell(col, row))
             break;
         Cell& cell = cells.at(row, col);
-        DigMark& mark = *marks[row * 9 + col];
+        DigMark& mark = marks[row * 9 + col];
         cell.clear();
         // Only the count is read, so the counting search runs on the digits alone, without
         // a Solver's cells and candidate sets.
         DigitSet digits[81];
-        for (int i = 0; i < 81; ++i)
-            digits[i] = cells[i].valueBit;
+        digitBits(cells, digits);
         const std::int32_t answers = countUpTo(digits, 2, nullptr);
         if (answers == 1) {
             mark.markRemoved();
@@ -95,11 +82,10 @@ void Generator::dig(std::int32_t count)
 void newPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, const Grid& puzzle)
 {
     // The complete grid draws its random numbers before the count of cells does.
-    Generator* generator = new Generator(random);
-    generator->dig(digCount(random, reduceNumber, debugMode));
+    Generator generator(random);
+    generator.dig(digCount(random, reduceNumber, debugMode));
     for (int i = 0; i < 81; ++i)
-        puzzle[i].setGiven(generator->cells[i].digit());
-    delete generator;
+        puzzle[i].setGiven(generator.cells[i].digit());
 }
 
 std::int32_t reduceNumberInRange(std::int32_t value, bool debugMode)

@@ -16,7 +16,7 @@ struct DigMark {
     std::int16_t digit_;
     DigState state;
 
-    explicit DigMark(std::int16_t d) : digit_(d), state(d != 0 ? Open : Removed) {}
+    explicit DigMark(std::int16_t d = 0) : digit_(d), state(d != 0 ? Open : Removed) {}
     std::int16_t digit() const { return digit_; }
     bool isOpen() const { return state == Open; }
     bool markRemoved();
@@ -31,12 +31,12 @@ extern const BoxOffset boxOffsets[9];
 
 class Generator {
   public:
-    DigMark* marks[81];
-    Grid cells;
+    DigMark marks[81];
+    OwnedGrid complete;  // the complete grid, then dug
+    Grid& cells = complete.grid;
     RandomSource& random;  // the caller's, for the seed boxes and the cells dug
 
     explicit Generator(RandomSource& source);
-    ~Generator();
     Generator(const Generator&) = delete;
     Generator& operator=(const Generator&) = delete;
 

@@ -58,12 +58,6 @@ void reversibleLines(RandomSource& random, int lines[9])
     lines[5] = turned ? 3 : 5;
 }
 
-void digitBits(const std::int8_t digits[81], DigitSet bits[81])
-{
-    for (int i = 0; i < 81; ++i)
-        bits[i] = digits[i] == 0 ? 0 : static_cast<DigitSet>(1 << (digits[i] - 1));
-}
-
 }  // namespace
 
 Level levelOf(const std::int8_t digits[81])
@@ -73,7 +67,7 @@ Level levelOf(const std::int8_t digits[81])
     digitBits(digits, bits);
     PuzzleStart start(bits);
     start.rate();
-    return start.level;
+    return start.rating.level;
 }
 
 std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81])
@@ -201,13 +195,12 @@ void LevelSearch::nextCandidate()
 void LevelSearch::makeFresh(SearchPuzzle& puzzle)
 {
     // Dug as far as it goes: every given left is needed.
-    Generator* generator = new Generator(random);
+    Generator generator(random);
     for (int i = 0; i < 81; ++i)
-        puzzle.solution[i] = static_cast<std::int8_t>(generator->cells[i].digit());
-    generator->dig(81);
+        puzzle.solution[i] = static_cast<std::int8_t>(generator.cells[i].digit());
+    generator.dig(81);
     for (int i = 0; i < 81; ++i)
-        puzzle.digits[i] = static_cast<std::int8_t>(generator->cells[i].digit());
-    delete generator;
+        puzzle.digits[i] = static_cast<std::int8_t>(generator.cells[i].digit());
 }
 
 bool LevelSearch::changeGivens(SearchPuzzle& puzzle)

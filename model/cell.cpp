@@ -43,7 +43,7 @@ bool Cell::setValue(std::int16_t digit)
     // A digit outside 0 to 9 (only pasted text can give one) is refused like a given.
     if (given || !isDigit(digit))
         return false;
-    valueBit = digit != 0 ? static_cast<DigitSet>(1u << (digit - 1)) : 0;
+    valueBit = digitBit(digit);
     return true;
 }
 

@@ -29,6 +29,12 @@ inline std::int16_t digitOf(std::int16_t set)
     return static_cast<std::int16_t>(bitCount(~s & (s - 1)) + 1);
 }
 
+// The set of the one digit, the empty set for 0.
+constexpr DigitSet digitBit(std::int16_t digit)
+{
+    return digit != 0 ? static_cast<DigitSet>(1u << (digit - 1)) : 0;
+}
+
 inline DigitSet allBut(std::int16_t digit)
 {
     return static_cast<DigitSet>(kAllDigits - (1 << (digit - 1)));
@@ -45,6 +51,8 @@ struct Cell {
     DigitSet candidates_;
 
     Cell(std::int16_t row, std::int16_t col, std::int16_t digit);
+    // An empty cell at the top left, for arrays of cells that place them afterwards.
+    Cell() : Cell(0, 0, 0) {}
 
     void setGiven(std::int16_t digit);
     bool setValue(std::int16_t digit);

@@ -117,14 +117,25 @@ OwnedGrid::OwnedGrid(const char* digits)
     for (int i = 0; i < 81; ++i) {
         const char c = digits != nullptr ? digits[i] : '0';
         const std::int16_t d = c >= '1' && c <= '9' ? static_cast<std::int16_t>(c - '0') : 0;
-        grid.cells[i] = new Cell(static_cast<std::int16_t>(i / 9), static_cast<std::int16_t>(i % 9), d);
+        cells[i] = Cell(static_cast<std::int16_t>(i / 9), static_cast<std::int16_t>(i % 9), d);
+        grid.cells[i] = &cells[i];
     }
 }
 
-OwnedGrid::~OwnedGrid()
+OwnedGrid::OwnedGrid(const OwnedGrid& other)
 {
-    for (Cell* cell : grid.cells)
-        delete cell;
+    for (int i = 0; i < 81; ++i) {
+        cells[i] = other.cells[i];
+        grid.cells[i] = &cells[i];
+    }
+}
+
+OwnedGrid& OwnedGrid::operator=(const OwnedGrid& other)
+{
+    // The grid keeps referring to this grid's own cells.
+    for (int i = 0; i < 81; ++i)
+        cells[i] = other.cells[i];
+    return *this;
 }
 
 std::int32_t countFilled(const Grid& grid)
@@ -197,4 +208,10 @@ void copyGrid(const Grid& destination, const Grid& source)
         else
             d.setValue(s.digit());
     }
+}
+
+void digitBits(const std::int8_t digits[81], DigitSet bits[81])
+{
+    for (int i = 0; i < 81; ++i)
+        bits[i] = digitBit(digits[i]);
 }

@@ -13,15 +13,16 @@ struct Grid {
     Cell& operator[](int index) const { return *cells[index]; }
 };
 
-// A grid that owns its 81 cells, for the tools and tests that feed the solver: empty, or
-// with the givens of an 81-character text ('1' to '9' a given, anything else empty).
+// The owner of a grid's 81 cells, held in place, and the grid that refers to them: empty,
+// or with the givens of an 81-character text ('1' to '9' a given, anything else empty).
+// A copy has cells of its own, equal to the original's.
 struct OwnedGrid {
+    Cell cells[81];
     Grid grid;
 
     explicit OwnedGrid(const char* digits = nullptr);
-    ~OwnedGrid();
-    OwnedGrid(const OwnedGrid&) = delete;
-    OwnedGrid& operator=(const OwnedGrid&) = delete;
+    OwnedGrid(const OwnedGrid& other);
+    OwnedGrid& operator=(const OwnedGrid& other);
 };
 
 // 0 rows, 1 columns, 2 boxes.
@@ -59,3 +60,11 @@ std::int32_t countFilled(const Grid& grid);
 bool isSolved(const Grid& grid);
 std::int32_t isConsistent(const Grid& grid);  // 0 consistent, -1 not
 void copyGrid(const Grid& destination, const Grid& source);
+// The digits of the grid's cells as bits, 0 for an empty cell.
+inline void digitBits(const Grid& grid, DigitSet bits[81])
+{
+    for (int i = 0; i < 81; ++i)
+        bits[i] = grid.cells[i]->valueBit;
+}
+// The digits 0 (empty) to 9 as bits.
+void digitBits(const std::int8_t digits[81], DigitSet bits[81]);

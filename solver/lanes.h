@@ -1,12 +1,16 @@
-// The lanes of the working state: where the machine has SSE2, eight cells of a unit or of
-// the grid are read side by side; elsewhere (the 32-bit Windows build, or a build with
-// NUMPL_PLAIN_LANES) one by one. Both paths give the same results, and each helper holds
-// its two paths together.
+// The lanes of the working state: eight cells of a unit or of the grid read side by side,
+// as one value of eight 16-bit lanes. Where the machine has SSE2 the value is an SSE2
+// register; elsewhere (the 32-bit Windows build, or a build with NUMPL_PLAIN_LANES) eight
+// plain numbers, one by one, with the operations the helpers below need, so that each
+// helper is written once, on the value. Both give the same results, but for the one
+// operation that only spares work (lanesRepeatedWith): one by one, it costs more than it
+// spares, and the plain lanes give every lane.
 #pragma once
 
 #include <cstdint>
 
 #include "model/cell.h"
+#include "model/grid.h"
 #include "solver/bits.h"
 
 #if defined(__SSE2__) && !defined(NUMPL_PLAIN_LANES)
@@ -18,53 +22,258 @@
 // be read; the seven after the 81 cells stay 0.
 constexpr int kPaddedCells = 88;
 
+// Eight 16-bit lanes. A comparison gives all ones in a lane where it holds, 0 elsewhere.
+//
+//   lane:   0   1   2   3   4   5   6   7
+//   cell:  u0  u1  u2  u3  u4  u5  u6  u7    (the first eight of a unit or of a block)
+struct Lanes {
 #ifdef NUMPL_SSE2_LANES
-// The entries of the first eight cells of a unit, side by side.
-inline __m128i gatherEight(const DigitSet* v, const std::uint8_t* unit)
-{
-    // A row's cells lie in a row of the arrays too.
-    if (unit[7] == unit[0] + 7)
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + unit[0]));
-    return _mm_setr_epi16(static_cast<short>(v[unit[0]]), static_cast<short>(v[unit[1]]),
-                          static_cast<short>(v[unit[2]]), static_cast<short>(v[unit[3]]),
-                          static_cast<short>(v[unit[4]]), static_cast<short>(v[unit[5]]),
-                          static_cast<short>(v[unit[6]]), static_cast<short>(v[unit[7]]));
-}
+    __m128i v;
 
-// Bit k for each lane k that is all ones.
-inline unsigned laneBits(__m128i lanes)
-{
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lanes, _mm_setzero_si128())) & 0xFF);
-}
+    static Lanes all(DigitSet value)
+    {
+        return {_mm_set1_epi16(static_cast<short>(value))};
+    }
+    static Lanes load(const DigitSet* p)
+    {
+        return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))};
+    }
+    // p[at[0]] to p[at[7]].
+    static Lanes gather(const DigitSet* p, const std::uint8_t* at)
+    {
+        // A row's cells lie in a row of the arrays too.
+        if (at[7] == at[0] + 7)
+            return load(p + at[0]);
+        return {_mm_setr_epi16(static_cast<short>(p[at[0]]), static_cast<short>(p[at[1]]),
+                               static_cast<short>(p[at[2]]), static_cast<short>(p[at[3]]),
+                               static_cast<short>(p[at[4]]), static_cast<short>(p[at[5]]),
+                               static_cast<short>(p[at[6]]), static_cast<short>(p[at[7]]))};
+    }
+    void store(DigitSet* p) const
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    }
 
-inline __m128i eightOf(DigitSet value)
-{
-    return _mm_set1_epi16(static_cast<short>(value));
-}
+    Lanes operator&(Lanes o) const
+    {
+        return {_mm_and_si128(v, o.v)};
+    }
+    Lanes operator|(Lanes o) const
+    {
+        return {_mm_or_si128(v, o.v)};
+    }
+    Lanes operator==(Lanes o) const
+    {
+        return {_mm_cmpeq_epi16(v, o.v)};
+    }
+    // The lanes of `o` where this one is 0.
+    Lanes andNot(Lanes o) const
+    {
+        return {_mm_andnot_si128(v, o.v)};
+    }
+    // Bit k for each lane k whose top bit is set: the lanes a comparison holds in.
+    unsigned bits() const
+    {
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(v, _mm_setzero_si128())) & 0xFF);
+    }
+    // Bit k for each lane k that holds `value`.
+    unsigned lanesEqualTo(DigitSet value) const
+    {
+        return (*this == all(value)).bits();
+    }
+    // For each value s from `from` to `to`, bit k of byValue[s] for each lane k that holds s.
+    void lanesByValue(std::uint16_t* byValue, int from, int to) const
+    {
+        for (int s = from; s <= to; ++s)
+            byValue[s] = static_cast<std::uint16_t>(lanesEqualTo(static_cast<DigitSet>(s)));
+    }
+    // Bit k for each lane k that is not 0.
+    unsigned nonZeroLanes() const
+    {
+        return ~lanesEqualTo(0) & 0xFF;
+    }
+    bool anyZeroLane() const
+    {
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_setzero_si128())) != 0;
+    }
+    // Bit k for each lane k with exactly one bit set.
+    unsigned singleBitLanes() const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i lowCleared = _mm_and_si128(v, _mm_sub_epi16(v, _mm_set1_epi16(1)));
+        return Lanes{_mm_andnot_si128(_mm_cmpeq_epi16(v, zero), _mm_cmpeq_epi16(lowCleared, zero))}.bits();
+    }
+
+    // The number of bits set in each lane, by pairwise sums of ever wider bit fields.
+    Lanes bitCounts() const
+    {
+        const __m128i m3 = _mm_set1_epi16(0x3333);
+        __m128i n = _mm_sub_epi16(v, _mm_and_si128(_mm_srli_epi16(v, 1), _mm_set1_epi16(0x5555)));
+        n = _mm_add_epi16(_mm_and_si128(n, m3), _mm_and_si128(_mm_srli_epi16(n, 2), m3));
+        n = _mm_and_si128(_mm_add_epi16(n, _mm_srli_epi16(n, 4)), _mm_set1_epi16(0x0F0F));
+        return {_mm_and_si128(_mm_add_epi16(n, _mm_srli_epi16(n, 8)), _mm_set1_epi16(0x1F))};
+    }
+    // Of the lanes where `where` is all ones: the bits set in any (`once`), and those set in
+    // two or more (`more`), folded over halves, quarters and pairs of lanes: they combine
+    // in any order.
+    void seenOnceAndMore(Lanes where, DigitSet& once, DigitSet& more) const
+    {
+        __m128i o = _mm_and_si128(v, where.v);
+        __m128i m = _mm_setzero_si128();
+        const __m128i o2 = _mm_srli_si128(o, 2);
+        m = _mm_or_si128(_mm_or_si128(m, _mm_srli_si128(m, 2)), _mm_and_si128(o, o2));
+        o = _mm_or_si128(o, o2);
+        const __m128i o4 = _mm_srli_si128(o, 4);
+        m = _mm_or_si128(_mm_or_si128(m, _mm_srli_si128(m, 4)), _mm_and_si128(o, o4));
+        o = _mm_or_si128(o, o4);
+        const __m128i o8 = _mm_srli_si128(o, 8);
+        m = _mm_or_si128(_mm_or_si128(m, _mm_srli_si128(m, 8)), _mm_and_si128(o, o8));
+        o = _mm_or_si128(o, o8);
+        once = static_cast<DigitSet>(_mm_cvtsi128_si32(o));
+        more = static_cast<DigitSet>(_mm_cvtsi128_si32(m));
+    }
+    // Bit k for each lane k whose value another lane or the ninth value holds too, and bit
+    // 8 when a lane holds the ninth; perhaps more bits than that. Each lane against the
+    // seven others, as rotations of the row of eight.
+    unsigned lanesRepeatedWith(DigitSet ninth) const
+    {
+        const __m128i r1 = _mm_or_si128(_mm_srli_si128(v, 2), _mm_slli_si128(v, 14));
+        __m128i same = _mm_cmpeq_epi16(v, r1);
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(v, 0x39)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(r1, 0x39)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(v, 0x4E)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(r1, 0x4E)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(v, 0x93)));
+        same = _mm_or_si128(same, _mm_cmpeq_epi16(v, _mm_shuffle_epi32(r1, 0x93)));
+        const unsigned ninthMatches = lanesEqualTo(ninth);
+        return Lanes{same}.bits() | ninthMatches | static_cast<unsigned>(ninthMatches != 0) << 8;
+    }
+#else
+    std::uint16_t v[8];
+
+    // Written out lane by lane rather than as a loop, so that the compiler keeps the lanes
+    // in registers.
+    template <class Lane> static Lanes each(Lane lane)
+    {
+        return {{static_cast<std::uint16_t>(lane(0)), static_cast<std::uint16_t>(lane(1)),
+                 static_cast<std::uint16_t>(lane(2)), static_cast<std::uint16_t>(lane(3)),
+                 static_cast<std::uint16_t>(lane(4)), static_cast<std::uint16_t>(lane(5)),
+                 static_cast<std::uint16_t>(lane(6)), static_cast<std::uint16_t>(lane(7))}};
+    }
+    static Lanes all(DigitSet value)
+    {
+        return each([&](int) { return value; });
+    }
+    static Lanes load(const DigitSet* p)
+    {
+        return each([&](int k) { return p[k]; });
+    }
+    static Lanes gather(const DigitSet* p, const std::uint8_t* at)
+    {
+        return each([&](int k) { return p[at[k]]; });
+    }
+    void store(DigitSet* p) const
+    {
+        for (int k = 0; k < 8; ++k)
+            p[k] = v[k];
+    }
+
+    Lanes operator&(Lanes o) const
+    {
+        return each([&](int k) { return v[k] & o.v[k]; });
+    }
+    Lanes operator|(Lanes o) const
+    {
+        return each([&](int k) { return v[k] | o.v[k]; });
+    }
+    Lanes operator==(Lanes o) const
+    {
+        return each([&](int k) { return v[k] == o.v[k] ? 0xFFFF : 0; });
+    }
+    Lanes andNot(Lanes o) const
+    {
+        return each([&](int k) { return ~v[k] & o.v[k]; });
+    }
+    unsigned bits() const
+    {
+        unsigned b = 0;
+        for (int k = 0; k < 8; ++k)
+            b |= static_cast<unsigned>(v[k] >> 15) << k;
+        return b;
+    }
+    unsigned lanesEqualTo(DigitSet value) const
+    {
+        unsigned b = 0;
+        for (int k = 0; k < 8; ++k)
+            b |= static_cast<unsigned>(v[k] == value) << k;
+        return b;
+    }
+    bool anyZeroLane() const
+    {
+        for (int k = 0; k < 8; ++k)
+            if (v[k] == 0)
+                return true;
+        return false;
+    }
+    void lanesByValue(std::uint16_t* byValue, int from, int to) const
+    {
+        for (int s = from; s <= to; ++s)
+            byValue[s] = 0;
+        for (int k = 0; k < 8; ++k)
+            if (v[k] >= from && v[k] <= to)
+                byValue[v[k]] = static_cast<std::uint16_t>(byValue[v[k]] | (1u << k));
+    }
+    unsigned nonZeroLanes() const
+    {
+        unsigned b = 0;
+        for (int k = 0; k < 8; ++k)
+            b |= static_cast<unsigned>(v[k] != 0) << k;
+        return b;
+    }
+    unsigned singleBitLanes() const
+    {
+        unsigned b = 0;
+        for (int k = 0; k < 8; ++k)
+            b |= static_cast<unsigned>(singleBit(v[k])) << k;
+        return b;
+    }
+    Lanes bitCounts() const
+    {
+        return each([&](int k) { return countBits(v[k]); });
+    }
+    void seenOnceAndMore(Lanes where, DigitSet& once, DigitSet& more) const
+    {
+        once = 0;
+        more = 0;
+        for (int k = 0; k < 8; ++k) {
+            const DigitSet s = static_cast<DigitSet>(v[k] & where.v[k]);
+            more = static_cast<DigitSet>(more | (once & s));
+            once = static_cast<DigitSet>(once | s);
+        }
+    }
+    // All nine bits: one by one, comparing the lanes pair by pair costs more than the
+    // subset walks it would spare.
+    unsigned lanesRepeatedWith(DigitSet) const
+    {
+        return 0x1FF;
+    }
 #endif
+};
 
 // Takes the digits `placed` out of the sets of the unit's empty cells; gives the positions
 // (bit k for the unit's k-th cell) of the sets that changed.
 inline unsigned takeFromUnit(DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit, DigitSet placed)
 {
-    unsigned changed = 0;
-    int k = 0;
-#ifdef NUMPL_SSE2_LANES
-    // The first eight sets without a branch, then the few cells that changed.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i gone = _mm_and_si128(_mm_and_si128(gatherEight(cand, unit), eightOf(placed)),
-                                       _mm_cmpeq_epi16(gatherEight(bit, unit), zero));
-    changed = ~laneBits(_mm_cmpeq_epi16(gone, zero)) & 0xFF;
+    // The first eight sets without a branch, then the few cells that changed, then the ninth.
+    const Lanes zero = Lanes::all(0);
+    const Lanes gone = Lanes::gather(cand, unit) & Lanes::all(placed) & (Lanes::gather(bit, unit) == zero);
+    unsigned changed = ~(gone == zero).bits() & 0xFF;
     eachBit(changed, [&](int p) { cand[unit[p]] = static_cast<DigitSet>(cand[unit[p]] & ~placed); });
-    k = 8;
-#endif
-    for (; k < 9; ++k) {
-        const int i = unit[k];
-        const DigitSet c = cand[i];
-        const DigitSet gone = static_cast<DigitSet>(c & placed & -static_cast<int>(bit[i] == 0));
-        cand[i] = static_cast<DigitSet>(c ^ gone);
-        changed |= static_cast<unsigned>(gone != 0) << k;
-    }
+    const int last = unit[8];
+    const DigitSet c = cand[last];
+    const DigitSet lastGone = static_cast<DigitSet>(c & placed & -static_cast<int>(bit[last] == 0));
+    cand[last] = static_cast<DigitSet>(c ^ lastGone);
+    changed |= static_cast<unsigned>(lastGone != 0) << 8;
     return changed;
 }
 
@@ -73,34 +282,19 @@ inline unsigned takeFromUnit(DigitSet* cand, const DigitSet* bit, const std::uin
 inline void freeCandidates(DigitSet* cand, const DigitSet* bit, const DigitSet units[3][9],
                            const std::uint8_t unitOf[3][81])
 {
-    int first = 0;
-    int step = 1;
-#ifdef NUMPL_SSE2_LANES
     // Row by row, its first eight cells side by side; the ninth cell of each row below.
-    const __m128i all = eightOf(kAllDigits);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i columns = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units[kColumns]));
+    const Lanes all = Lanes::all(kAllDigits);
+    const Lanes zero = Lanes::all(0);
+    const Lanes columns = Lanes::load(units[kColumns]);
     for (int band = 0; band < 3; ++band) {
-        const std::uint8_t* boxOf = unitOf[kBoxes] + band * 27;
-        const DigitSet* box = units[kBoxes];
-        const __m128i boxes = _mm_or_si128(
-            columns, _mm_setr_epi16(static_cast<short>(box[boxOf[0]]), static_cast<short>(box[boxOf[1]]),
-                                    static_cast<short>(box[boxOf[2]]), static_cast<short>(box[boxOf[3]]),
-                                    static_cast<short>(box[boxOf[4]]), static_cast<short>(box[boxOf[5]]),
-                                    static_cast<short>(box[boxOf[6]]), static_cast<short>(box[boxOf[7]])));
+        const Lanes boxes = columns | Lanes::gather(units[kBoxes], unitOf[kBoxes] + band * 27);
         for (int r = band * 3; r < band * 3 + 3; ++r) {
-            const __m128i taken = _mm_or_si128(boxes, eightOf(units[kRows][r]));
-            const __m128i empty =
-                _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + r * 9)), zero);
-            const __m128i sets = _mm_or_si128(_mm_andnot_si128(empty, all),
-                                              _mm_and_si128(empty, _mm_andnot_si128(taken, all)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(cand + r * 9), sets);
+            const Lanes taken = boxes | Lanes::all(units[kRows][r]);
+            const Lanes empty = Lanes::load(bit + r * 9) == zero;
+            (empty.andNot(all) | (empty & taken.andNot(all))).store(cand + r * 9);
         }
     }
-    first = 8;
-    step = 9;
-#endif
-    for (int i = first; i < 81; i += step) {
+    for (int i = 8; i < 81; i += 9) {
         if (bit[i] != 0) {
             cand[i] = kAllDigits;
         } else {
@@ -117,84 +311,35 @@ struct UnitReading {
     // The positions (bit k for the unit's k-th cell) of the cells with each number of
     // candidates; only the sizes asked for are written.
     std::uint16_t positions[10];
-    // Positions of cells whose set another cell of the unit has too, or more: a naked
-    // subset of size n needs n of them of that size.
+    // Positions of cells whose set another cell of the unit has too, or more (all nine on
+    // the plain lanes): a naked subset of size n needs n of them of that size.
     std::uint16_t paired;
     // The digits of the empty cells' sets seen once, and seen more than once.
     DigitSet once;
     DigitSet more;
 };
 
-inline void readUnit(UnitReading& r, const DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit,
-                     int from, int to)
+// Inlined where it is called, with the sizes the caller asks for known there.
+__attribute__((always_inline)) inline void readUnit(UnitReading& r, const DigitSet* cand, const DigitSet* bit,
+                                                    const std::uint8_t* unit, int from, int to)
 {
-#ifdef NUMPL_SSE2_LANES
     // The first eight cells side by side, the ninth on its own.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i c = gatherEight(cand, unit);
-    const __m128i b = gatherEight(bit, unit);
-    const __m128i m3 = eightOf(0x3333);
-    __m128i n = _mm_sub_epi16(c, _mm_and_si128(_mm_srli_epi16(c, 1), eightOf(0x5555)));
-    n = _mm_add_epi16(_mm_and_si128(n, m3), _mm_and_si128(_mm_srli_epi16(n, 2), m3));
-    n = _mm_and_si128(_mm_add_epi16(n, _mm_srli_epi16(n, 4)), eightOf(0x0F0F));
-    n = _mm_and_si128(_mm_add_epi16(n, _mm_srli_epi16(n, 8)), eightOf(0x1F));
+    const Lanes c = Lanes::gather(cand, unit);
+    const Lanes b = Lanes::gather(bit, unit);
+    c.bitCounts().lanesByValue(r.positions, from, to);
     const int last = unit[8];
     const int lastSize = countBits(cand[last]);
-    for (int size = from; size <= to; ++size)
-        r.positions[size] =
-            static_cast<std::uint16_t>(laneBits(_mm_cmpeq_epi16(n, eightOf(static_cast<DigitSet>(size)))) |
-                                       (static_cast<unsigned>(lastSize == size) << 8));
-    // Seen once and seen more combine in any order.
-    __m128i once = _mm_and_si128(_mm_and_si128(c, _mm_cmpeq_epi16(b, zero)), eightOf(kAllDigits));
-    __m128i more = zero;
-    const __m128i o2 = _mm_srli_si128(once, 2);
-    more = _mm_or_si128(_mm_or_si128(more, _mm_srli_si128(more, 2)), _mm_and_si128(once, o2));
-    once = _mm_or_si128(once, o2);
-    const __m128i o4 = _mm_srli_si128(once, 4);
-    more = _mm_or_si128(_mm_or_si128(more, _mm_srli_si128(more, 4)), _mm_and_si128(once, o4));
-    once = _mm_or_si128(once, o4);
-    const __m128i o8 = _mm_srli_si128(once, 8);
-    more = _mm_or_si128(_mm_or_si128(more, _mm_srli_si128(more, 8)), _mm_and_si128(once, o8));
-    once = _mm_or_si128(once, o8);
-    r.once = static_cast<DigitSet>(_mm_cvtsi128_si32(once));
-    r.more = static_cast<DigitSet>(_mm_cvtsi128_si32(more));
+    if (lastSize >= from && lastSize <= to)
+        r.positions[lastSize] = static_cast<std::uint16_t>(r.positions[lastSize] | (1u << 8));
+    c.seenOnceAndMore(b == Lanes::all(0), r.once, r.more);
+    r.once = static_cast<DigitSet>(r.once & kAllDigits);
+    r.more = static_cast<DigitSet>(r.more & kAllDigits);
     if (bit[last] == 0) {
         const DigitSet s = static_cast<DigitSet>(cand[last] & kAllDigits);
         r.more = static_cast<DigitSet>(r.more | (r.once & s));
         r.once = static_cast<DigitSet>(r.once | s);
     }
-    // Each lane against the seven others, as rotations of the row of eight.
-    const __m128i r1 = _mm_or_si128(_mm_srli_si128(c, 2), _mm_slli_si128(c, 14));
-    __m128i same = _mm_cmpeq_epi16(c, r1);
-    same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(c, 0x39)));
-    same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(r1, 0x39)));
-    same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(c, 0x4E)));
-    same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(r1, 0x4E)));
-    same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(c, 0x93)));
-    same = _mm_or_si128(same, _mm_cmpeq_epi16(c, _mm_shuffle_epi32(r1, 0x93)));
-    const unsigned lastMatches = laneBits(_mm_cmpeq_epi16(c, eightOf(cand[last])));
-    r.paired = static_cast<std::uint16_t>(laneBits(same) | lastMatches |
-                                          (static_cast<unsigned>(lastMatches != 0) << 8));
-#else
-    // Every size, and every cell counted as paired: the caller then skips no size.
-    (void)from;
-    (void)to;
-    for (std::uint16_t& p : r.positions)
-        p = 0;
-    r.paired = 0x1FF;
-    r.once = 0;
-    r.more = 0;
-    for (int k = 0; k < 9; ++k) {
-        const int i = unit[k];
-        const int n = countBits(cand[i]);
-        r.positions[n] = static_cast<std::uint16_t>(r.positions[n] | (1u << k));
-        if (bit[i] == 0) {
-            const DigitSet s = static_cast<DigitSet>(cand[i] & kAllDigits);
-            r.more = static_cast<DigitSet>(r.more | (r.once & s));
-            r.once = static_cast<DigitSet>(r.once | s);
-        }
-    }
-#endif
+    r.paired = static_cast<std::uint16_t>(c.lanesRepeatedWith(cand[last]));
 }
 
 // Among the blocks of eight cells that hold a cell of `within`: the cells whose set is a
@@ -209,23 +354,9 @@ inline void scanSingles(const DigitSet* cand, const DigitSet* bit, const CellMas
         const int shift = (block * 8) % 64;
         if (((within.words[word] >> shift) & 0xFF) == 0)
             continue;
-        std::uint64_t singles = 0;
-        std::uint64_t filled = 0;
-#ifdef NUMPL_SSE2_LANES
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + block * 8));
-        const __m128i noSet = _mm_cmpeq_epi16(c, zero);
-        const __m128i lowCleared = _mm_and_si128(c, _mm_sub_epi16(c, eightOf(1)));
-        singles = laneBits(_mm_andnot_si128(noSet, _mm_cmpeq_epi16(lowCleared, zero)));
-        filled = ~laneBits(_mm_or_si128(noSet, _mm_cmpeq_epi16(b, zero))) & 0xFF;
-#else
-        for (int k = 0; k < 8; ++k) {
-            const int i = block * 8 + k;
-            singles |= static_cast<std::uint64_t>(singleBit(cand[i])) << k;
-            filled |= static_cast<std::uint64_t>(bit[i] != 0 && cand[i] != 0) << k;
-        }
-#endif
+        const Lanes c = Lanes::load(cand + block * 8);
+        const std::uint64_t singles = c.singleBitLanes();
+        const std::uint64_t filled = c.nonZeroLanes() & Lanes::load(bit + block * 8).nonZeroLanes();
         single.words[word] |= singles << shift;
         filledWithSet.words[word] |= filled << shift;
     }
@@ -234,20 +365,10 @@ inline void scanSingles(const DigitSet* cand, const DigitSet* bit, const CellMas
 // Whether an empty cell has no candidates.
 inline bool anyDeadCell(const DigitSet* cand, const DigitSet* bit)
 {
-#ifdef NUMPL_SSE2_LANES
-    const __m128i zero = _mm_setzero_si128();
-    __m128i dead = zero;
-    // The padding cells are empty without candidates too, so the last block stops at 81.
-    for (int block = 0; block < 10; ++block) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cand + block * 8));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bit + block * 8));
-        dead = _mm_or_si128(dead, _mm_and_si128(_mm_cmpeq_epi16(c, zero), _mm_cmpeq_epi16(b, zero)));
-    }
-    return _mm_movemask_epi8(dead) != 0 || (bit[80] == 0 && cand[80] == 0);
-#else
-    for (int i = 0; i < 81; ++i)
-        if (bit[i] == 0 && cand[i] == 0)
+    // A cell is dead where its set and its digit are both 0. The padding cells are empty
+    // without candidates too, so the last block stops at 81.
+    for (int block = 0; block < 10; ++block)
+        if ((Lanes::load(cand + block * 8) | Lanes::load(bit + block * 8)).anyZeroLane())
             return true;
-    return false;
-#endif
+    return bit[80] == 0 && cand[80] == 0;
 }

@@ -1,16 +1,16 @@
 #include "solver/puzzle_start.h"
 
-#include "solver/bits.h"
-#include "solver/solver.h"
+#include <cstring>
 
-PuzzleStart::PuzzleStart(const Grid& grid) : count(0), rated(false), level(1), solvedSweep(1), nums(0)
+#include "solver/bits.h"
+
+PuzzleStart::PuzzleStart(const Grid& grid) : rated(false)
 {
-    for (int i = 0; i < 81; ++i)
-        puzzle[i] = grid[i].valueBit;
+    digitBits(grid, puzzle);
     takePuzzleDigits();
 }
 
-PuzzleStart::PuzzleStart(const DigitSet digits[81]) : count(0), rated(false), level(1), solvedSweep(1), nums(0)
+PuzzleStart::PuzzleStart(const DigitSet digits[81]) : rated(false)
 {
     for (int i = 0; i < 81; ++i)
         puzzle[i] = digits[i];
@@ -20,9 +20,10 @@ PuzzleStart::PuzzleStart(const DigitSet digits[81]) : count(0), rated(false), le
 void PuzzleStart::takePuzzleDigits()
 {
     for (int i = 0; i < 81; ++i) {
-        solution[i] = lowestDigit(puzzle[i]);
-        nums = static_cast<std::int16_t>(nums + (puzzle[i] != 0));
+        counted.solution[i] = lowestDigit(puzzle[i]);
+        rating.nums = static_cast<std::int16_t>(rating.nums + (puzzle[i] != 0));
     }
+    std::memcpy(rating.solution, counted.solution, sizeof rating.solution);
 }
 
 void PuzzleStart::countSolutions(bool firstOfSeveral)
@@ -30,9 +31,7 @@ void PuzzleStart::countSolutions(bool firstOfSeveral)
     Solver counter(puzzle);
     counter.firstOfSeveral = firstOfSeveral;
     counter.countSolutions();
-    count = counter.ansCount;
-    for (int i = 0; i < 81; ++i)
-        solution[i] = counter.solution[i];
+    counted = counter.counted;
 }
 
 void PuzzleStart::rate()
@@ -42,9 +41,7 @@ void PuzzleStart::rate()
     Solver rater(puzzle);
     rater.rate();
     rated = true;
-    level = rater.level;
-    solvedSweep = rater.solvedSweep;
-    nums = rater.Nums;
+    rating = rater.rating;
 }
 
 void PuzzleStart::copySolution(const Grid& destination) const
@@ -52,14 +49,14 @@ void PuzzleStart::copySolution(const Grid& destination) const
     std::uint8_t given[81];
     for (int i = 0; i < 81; ++i)
         given[i] = puzzle[i] != 0;
-    copyDigits(destination, solution, given);
+    copyDigits(destination, counted.solution, given);
 }
 
 PuzzleStart startPuzzle(const Grid& grid)
 {
     PuzzleStart start(grid);
     start.countSolutions();
-    if (start.count == 1)
+    if (start.counted.count == 1)
         start.rate();
     return start;
 }

@@ -7,18 +7,15 @@
 
 #include "model/cell.h"
 #include "model/grid.h"
-#include "solver/work_state.h"
+#include "solver/solver.h"
 
 struct PuzzleStart {
     DigitSet puzzle[81];  // the digits started from, as bits (0 for an empty cell)
-    std::int32_t count;   // solutions: 0, 1, or 2 for several
-    // The one solution when count is 1; else the puzzle's digits, or, counted with
-    // firstOfSeveral, the first of several in the order of the Solver's search.
-    std::int8_t solution[81];
+    // The count's and the rating's results as the Solver gave them; before its job each
+    // holds the puzzle's digits as its solution and the rating its nums.
+    SolutionCount counted;
     bool rated;
-    Level level;
-    std::int16_t solvedSweep;
-    std::int16_t nums;  // the puzzle's digits
+    Rating rating;
 
     // Takes the digits of the grid's cells, players' digits and givens alike.
     explicit PuzzleStart(const Grid& grid);
@@ -28,11 +25,11 @@ struct PuzzleStart {
     void countSolutions(bool firstOfSeveral = false);
     // Rates the puzzle, unless that is done.
     void rate();
-    // The solution into the cells of a grid: the puzzle's digits as givens, the others not.
+    // The count's solution into the cells of a grid: the puzzle's digits as givens, the
+    // others not.
     void copySolution(const Grid& destination) const;
 
   private:
-    // The solution and nums before any count: the puzzle's own digits.
     void takePuzzleDigits();
 };
 

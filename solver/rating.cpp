@@ -104,7 +104,7 @@ bool Solver::rate()
     state.prepare();
     const bool solved = rateFrom();
     if (solved)
-        state.readDigits(solution);
+        state.readDigits(rating.solution);
     return solved;
 }
 
@@ -113,14 +113,14 @@ bool Solver::rate()
 bool Solver::rateFrom()
 {
     ++depth;
-    if (state.runLogic(level, solvedSweep))
+    if (state.runLogic(rating.level, rating.solvedSweep))
         return true;
     if (depth > kMaxDepth)
         return false;
     const int cell = state.chooseBranchCell();
     const DigitSet cands = state.cand[cell];
-    if (level < guessingLevel(depth))
-        level = guessingLevel(depth);
+    if (rating.level < guessingLevel(depth))
+        rating.level = guessingLevel(depth);
     // No branch places a digit in a cell filled before it: the branch cell is empty, a
     // filled cell's set is empty after a logic pass, and the full sets recomputeCandidates
     // gives filled cells are emptied by the first naked singles, before anything places.
@@ -133,7 +133,7 @@ bool Solver::rateFrom()
         state.place(cell, d);
         // A grid that fails here is thrown away below (isConsistent rejects it), and the
         // Level is 4 or more: the logic may stop at the first contradiction.
-        if (state.runLogic(level, solvedSweep, true))
+        if (state.runLogic(rating.level, rating.solvedSweep, true))
             return true;
         if (state.isConsistent() == 0 && rateFrom())
             return true;

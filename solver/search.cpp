@@ -20,18 +20,18 @@
 bool Solver::countSolutions()
 {
     std::int8_t digits[81];
-    ansCount = countUpTo(state.bit, 2, digits);
-    if (ansCount == 2) {
+    counted.count = countUpTo(state.bit, 2, digits);
+    if (counted.count == 2) {
         if (!firstOfSeveral)
             return false;
         state.prepare();
         if (!firstSolution(digits))
             return false;
     }
-    if (ansCount > 0)
+    if (counted.count > 0)
         for (int i = 0; i < 81; ++i)
-            solution[i] = digits[i];
-    return ansCount == 1;
+            counted.solution[i] = digits[i];
+    return counted.count == 1;
 }
 
 bool Solver::solveFirst(const Grid& destination)
@@ -62,7 +62,7 @@ bool Solver::solveFrom()
             continue;
         const std::uint16_t mark = static_cast<std::uint16_t>(state.trailSize);
         state.place(cell, d);
-        state.runLogic(level, solvedSweep);
+        state.runLogic(rating.level, rating.solvedSweep);
         if (state.isSolved())
             return true;
         if (state.isConsistent() == 0 && solveFrom())
@@ -99,8 +99,8 @@ void Solver::branchTo(int cell, std::int16_t digit, bool first)
     if (!first)
         state.recomputeCandidates();
     state.place(cell, digit);
-    Level ignoredLevel = level;
-    std::int16_t ignoredSweep = solvedSweep;
+    Level ignoredLevel = rating.level;
+    std::int16_t ignoredSweep = rating.solvedSweep;
     state.runLogic(ignoredLevel, ignoredSweep);
 }
 

@@ -1,11 +1,12 @@
 // The Solver's record: its construction from a puzzle, and its solution handed out.
 #include "solver/solver.h"
 
+#include <cstring>
+
 Solver::Solver(const Grid& source)
 {
     DigitSet digits[81];
-    for (int i = 0; i < 81; ++i)
-        digits[i] = source[i].valueBit;
+    digitBits(source, digits);
     start(digits);
 }
 
@@ -18,8 +19,9 @@ void Solver::start(const DigitSet digits[81])
 {
     // The count reads the digits alone; the jobs that need candidate sets prepare them.
     state.setDigits(digits);
-    Nums = static_cast<std::int16_t>(state.filled);
-    state.readDigits(solution);
+    rating.nums = static_cast<std::int16_t>(state.filled);
+    state.readDigits(rating.solution);
+    std::memcpy(counted.solution, rating.solution, sizeof counted.solution);
 }
 
 void copyDigits(const Grid& destination, const std::int8_t digits[81], const std::uint8_t given[81])

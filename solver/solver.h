@@ -8,26 +8,39 @@
 #include "model/grid.h"
 #include "solver/work_state.h"
 
+// What the rating finds out about a puzzle.
+struct Rating {
+    Level level = 1;
+    std::int16_t solvedSweep = 1;
+    std::int16_t nums = 0;  // the puzzle's digits
+    // The solution the rating reached; the puzzle's own digits when it reached none.
+    std::int8_t solution[81];
+};
+
+// What the count finds out about a puzzle.
+struct SolutionCount {
+    std::int32_t count = 0;  // solutions: 0, 1, or 2 for several
+    // The one solution when count is 1; else the puzzle's digits, or, counted with
+    // firstOfSeveral, the first of several in the order of the Solver's search.
+    std::int8_t solution[81];
+};
+
 class Solver {
   public:
     // A search call nested deeper than this gives up; a 9x9 grid never gets that deep.
     static constexpr std::int16_t kMaxDepth = 89;
 
     std::int16_t depth = 0;
-    Level level = 1;
-    std::int16_t solvedSweep = 1;
-    std::int16_t Nums = 0;
-    std::int32_t ansCount = 0;
-    // Cleared by the callers that read `solution` only after a count of exactly one: a
-    // count that finds several then leaves it as construction made it, and saves the
-    // search for the first of them.
+    // Cleared by the callers that read the count's solution only after a count of exactly
+    // one: a count that finds several then leaves it as construction made it, and saves
+    // the search for the first of them.
     bool firstOfSeveral = true;
     // The working grid. Every digit of the puzzle is a given here, so no search can
     // overwrite it.
     WorkState state;
-    // The digits of the solution found by rate or countSolutions; the puzzle's own digits
-    // until one is found.
-    std::int8_t solution[81];
+    // The results of rate and of countSolutions, each as its job leaves them.
+    Rating rating;
+    SolutionCount counted;
 
     // From the digits of the grid's cells, or of the digits as bits (0 for an empty cell).
     explicit Solver(const Grid& source);

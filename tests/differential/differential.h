@@ -70,10 +70,10 @@ inline Results engineJobs(const char* digits, bool withSolveFirst)
         PuzzleStart start(puzzle.grid);
         start.countSolutions(true);
         start.rate();
-        r.level = start.level;
-        r.solvedSweep = start.solvedSweep;
-        r.nums = start.nums;
-        r.ansCount = start.count;
+        r.level = start.rating.level;
+        r.solvedSweep = start.rating.solvedSweep;
+        r.nums = start.rating.nums;
+        r.ansCount = start.counted.count;
         OwnedGrid solution;
         start.copySolution(solution.grid);
         r.solution = gridText(solution.grid);
@@ -82,7 +82,7 @@ inline Results engineJobs(const char* digits, bool withSolveFirst)
         Solver s(puzzle.grid);
         r.rated = s.rate();
         OwnedGrid solution;
-        copyDigits(solution.grid, s.solution, s.state.given);
+        copyDigits(solution.grid, s.rating.solution, s.state.given);
         r.ratedSolution = gridText(solution.grid);
     }
     if (withSolveFirst) {
@@ -159,18 +159,19 @@ inline std::string generatedLine(unsigned seed, std::int32_t reduce, std::string
         puzzle[i] = static_cast<char>('0' + grid.grid[i].digit());
     PuzzleStart start = startPuzzle(grid.grid);
     start.rate();
-    return puzzle + " " + std::to_string(start.level) + " " + std::to_string(start.count);
+    return puzzle + " " + std::to_string(start.rating.level) + " " + std::to_string(start.counted.count);
 }
 
 inline std::string referenceGeneratedLine(unsigned seed, std::int32_t reduce, std::string& puzzle)
 {
     reference::setRandomSeed(seed);
-    reference::Generator* g = new reference::Generator();
-    g->dig(reference::digCount(reduce, true));
-    puzzle.assign(81, '0');
-    for (int i = 0; i < 81; ++i)
-        puzzle[i] = static_cast<char>('0' + g->cells[i].digit());
-    delete g;
+    {
+        reference::Generator g;
+        g.dig(reference::digCount(reduce, true));
+        puzzle.assign(81, '0');
+        for (int i = 0; i < 81; ++i)
+            puzzle[i] = static_cast<char>('0' + g.cells[i].digit());
+    }
     OwnedGrid grid(puzzle.c_str());
     reference::Solver rater(grid.grid);
     rater.rate();

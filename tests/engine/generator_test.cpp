@@ -14,7 +14,7 @@ int countSolutions(const Grid& grid)
 {
     Solver s(grid);
     s.countSolutions();
-    return s.ansCount;
+    return s.counted.count;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ TEST(Generator, CompleteGridFromThreeSeedBoxes)
             const bool diagonal = r / 3 == c / 3;
             EXPECT_EQ(g.cells.at(r, c).isGiven(), diagonal) << r << "," << c;
             givens += g.cells.at(r, c).isGiven();
-            EXPECT_TRUE(g.marks[r * 9 + c]->isOpen());
+            EXPECT_TRUE(g.marks[r * 9 + c].isOpen());
         }
     }
     EXPECT_EQ(givens, 27);
@@ -59,10 +59,10 @@ TEST(Generator, DigKeepsExactlyOneSolution)
         Generator g(random);
         g.dig(c.count);
         int open = 0, removed = 0, needed = 0;
-        for (DigMark* m : g.marks) {
-            open += m->state == Open;
-            removed += m->state == Removed;
-            needed += m->state == Needed;
+        for (const DigMark& m : g.marks) {
+            open += m.state == Open;
+            removed += m.state == Removed;
+            needed += m.state == Needed;
         }
         const int digits = countFilled(g.cells);
         EXPECT_EQ(removed, 81 - digits) << c.count;
@@ -93,7 +93,7 @@ TEST(Generator, ManySeedsGiveUniquePuzzles)
         g.dig(count);
         EXPECT_EQ(countSolutions(g.cells), 1) << seed;
         bool ranOut =
-            std::none_of(std::begin(g.marks), std::end(g.marks), [](DigMark* m) { return m->isOpen(); });
+            std::none_of(std::begin(g.marks), std::end(g.marks), [](const DigMark& m) { return m.isOpen(); });
         if (!ranOut) {
             EXPECT_EQ(countFilled(g.cells), 81 - count) << seed;
         }

@@ -39,12 +39,11 @@ std::string firstFound(Level wanted, unsigned seed, long& steps)
 {
     RandomSource random;
     setRandomSeed(random, seed);
-    LevelSearch* search = new LevelSearch(wanted, random);
+    LevelSearch search(wanted, random);
     std::int8_t puzzle[81];
     steps = 1;
-    while (!search->step(puzzle) && steps < 2000000)
+    while (!search.step(puzzle) && steps < 2000000)
         ++steps;
-    delete search;
     return text(puzzle);
 }
 
@@ -92,16 +91,15 @@ TEST(LevelSearch, EveryPuzzleMadeHasOneSolution)
 {
     RandomSource random;
     setRandomSeed(random, 11);
-    LevelSearch* search = new LevelSearch(10, random);
+    LevelSearch search(10, random);
     std::int8_t puzzle[81];
     for (int k = 0; k < 600; ++k) {
-        const bool found = search->step(puzzle);
+        const bool found = search.step(puzzle);
         ASSERT_EQ(bruteSolutions(puzzle), 1) << "puzzle " << k << ": " << text(puzzle);
         if (found) {
             EXPECT_EQ(levelOf(puzzle), 10);
         }
     }
-    delete search;
 }
 
 TEST(LevelSearch, FindsLevelsNineAndTenAndRepeatsWithItsSeed)
@@ -115,7 +113,7 @@ TEST(LevelSearch, FindsLevelsNineAndTenAndRepeatsWithItsSeed)
             OwnedGrid puzzle(found.c_str());
             Solver rater(puzzle.grid);
             rater.rate();
-            EXPECT_EQ(rater.level, wanted);
+            EXPECT_EQ(rater.rating.level, wanted);
             BruteCount brute;
             EXPECT_EQ(brute.count(found.c_str(), 2, 0), 1);
             long again = 0;

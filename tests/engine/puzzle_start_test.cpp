@@ -46,11 +46,11 @@ TEST(PuzzleStart, RatesOnlyAStartWithOneSolution)
     for (const Case& c : cases) {
         TestGrid grid(c.puzzle);
         const std::string digits = digitsOf(grid);
-        Solver rating(grid);
-        rating.rate();
+        Solver rater(grid);
+        rater.rate();
 
         PuzzleStart start = startPuzzle(grid);
-        EXPECT_EQ(start.count, c.count) << c.what;
+        EXPECT_EQ(start.counted.count, c.count) << c.what;
         EXPECT_EQ(start.rated, c.count == 1) << c.what;
         OwnedGrid answer;
         start.copySolution(answer.grid);
@@ -67,9 +67,9 @@ TEST(PuzzleStart, RatesOnlyAStartWithOneSolution)
         start.rate();
         start.rate();
         EXPECT_TRUE(start.rated) << c.what;
-        EXPECT_EQ(start.level, rating.level) << c.what;
-        EXPECT_EQ(start.solvedSweep, rating.solvedSweep) << c.what;
-        EXPECT_EQ(start.nums, rating.Nums) << c.what;
+        EXPECT_EQ(start.rating.level, rater.rating.level) << c.what;
+        EXPECT_EQ(start.rating.solvedSweep, rater.rating.solvedSweep) << c.what;
+        EXPECT_EQ(start.rating.nums, rater.rating.nums) << c.what;
         EXPECT_EQ(digitsOf(grid), digits) << c.what << ": the grid is left alone";
     }
 }
@@ -81,9 +81,9 @@ TEST(PuzzleStart, FirstOfSeveralFollowsTheSolversSearch)
     counter.countSolutions();
     PuzzleStart start(empty);
     start.countSolutions(true);
-    EXPECT_EQ(start.count, 2);
+    EXPECT_EQ(start.counted.count, 2);
     EXPECT_FALSE(start.rated) << "a count rates nothing";
-    EXPECT_EQ(digitsOf(start.solution), digitsOf(counter.solution));
+    EXPECT_EQ(digitsOf(start.counted.solution), digitsOf(counter.counted.solution));
     OwnedGrid first;
     start.copySolution(first.grid);
     EXPECT_TRUE(isSolved(first.grid));

@@ -73,19 +73,19 @@ TEST(Search, CountsAgreeWithBruteForce)
         counter.countSolutions();
         BruteCount brute;
         const int expected = brute.count(puzzle.c_str(), 2, 0);
-        ASSERT_EQ(counter.ansCount, expected) << puzzle;
+        ASSERT_EQ(counter.counted.count, expected) << puzzle;
         ++seen[expected];
         if (expected == 1) {
-            EXPECT_EQ(digitsOf(counter.solution), brute.first) << puzzle;
+            EXPECT_EQ(digitsOf(counter.counted.solution), brute.first) << puzzle;
         }
         if (expected >= 1) {
-            EXPECT_TRUE(completes(counter.solution, puzzle)) << puzzle;
+            EXPECT_TRUE(completes(counter.counted.solution, puzzle)) << puzzle;
         }
         // The rating search finds a solution exactly when there is one.
         Solver rater(g);
         EXPECT_EQ(rater.rate(), expected >= 1) << puzzle;
         if (expected >= 1) {
-            EXPECT_TRUE(completes(rater.solution, puzzle)) << puzzle;
+            EXPECT_TRUE(completes(rater.rating.solution, puzzle)) << puzzle;
         }
     }
     EXPECT_GT(seen[0], 20);
@@ -182,9 +182,9 @@ TEST(Search, SolutionFlagsAndEdgeGrids)
     TestGrid g(puzzle);
     Solver s(g);
     s.countSolutions();
-    EXPECT_EQ(s.ansCount, 1);
+    EXPECT_EQ(s.counted.count, 1);
     OwnedGrid solution;
-    copyDigits(solution.grid, s.solution, s.state.given);
+    copyDigits(solution.grid, s.counted.solution, s.state.given);
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(solution.grid[i].isGiven(), puzzle[i] != '0') << i;
 
@@ -213,16 +213,16 @@ TEST(Search, SolutionFlagsAndEdgeGrids)
         TestGrid grid(c.text);
         Solver counter(grid);
         counter.countSolutions();
-        EXPECT_EQ(counter.ansCount, c.count) << c.what;
+        EXPECT_EQ(counter.counted.count, c.count) << c.what;
         if (c.count == 0) {
-            EXPECT_EQ(digitsOf(counter.solution), c.text) << c.what;
+            EXPECT_EQ(digitsOf(counter.counted.solution), c.text) << c.what;
         }
     }
     TestGrid full(kSolvedGrid);
     Solver counter(full);
     counter.countSolutions();
     EXPECT_EQ(counter.state.trailSize, 0u) << "a full grid is counted without branching";
-    EXPECT_EQ(digitsOf(counter.solution), kSolvedGrid);
+    EXPECT_EQ(digitsOf(counter.counted.solution), kSolvedGrid);
 }
 
 TEST(Search, SolveFirst)
@@ -275,18 +275,18 @@ TEST(Search, HostilePuzzlesAreWhatTheySay)
         BruteCount brute;
         const int bruteCount = brute.count(puzzle.c_str(), 2, 2000000);
         if (bruteCount >= 0) {
-            EXPECT_EQ(counter.ansCount, bruteCount);
+            EXPECT_EQ(counter.counted.count, bruteCount);
         }
         const int digits = countFilled(g);
         if (kind == "none" || kind == "many") {
             EXPECT_GE(digits, 15);
             EXPECT_LE(digits, 20);
-            EXPECT_EQ(counter.ansCount, kind == "none" ? 0 : 2);
+            EXPECT_EQ(counter.counted.count, kind == "none" ? 0 : 2);
             ++groups[kind == "none" ? 0 : 1];
         } else {
             ASSERT_EQ(kind, "one");
-            EXPECT_EQ(counter.ansCount, 1);
-            EXPECT_TRUE(completes(counter.solution, puzzle));
+            EXPECT_EQ(counter.counted.count, 1);
+            EXPECT_TRUE(completes(counter.counted.solution, puzzle));
             ++groups[2];
         }
     }

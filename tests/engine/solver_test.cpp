@@ -46,7 +46,7 @@ WorkState blankState()
 // The solution of a job in a grid of cells, as the game copies it.
 struct SolutionGrid {
     OwnedGrid owned;
-    explicit SolutionGrid(const Solver& s) { copyDigits(owned.grid, s.solution, s.state.given); }
+    explicit SolutionGrid(const Solver& s) { copyDigits(owned.grid, s.rating.solution, s.state.given); }
     const Grid& grid() const { return owned.grid; }
 };
 
@@ -60,10 +60,11 @@ TEST(SolverState, ConstructionCopiesDigitsAsGivens)
     TestGrid source(text);
     const std::string before = digitsOf(source);
     Solver solver(source);
-    EXPECT_EQ(solver.Nums, 30);
-    EXPECT_EQ(solver.level, 1);
-    EXPECT_EQ(solver.solvedSweep, 1);
-    EXPECT_EQ(solver.ansCount, 0);
+    EXPECT_EQ(solver.rating.nums, 30);
+    EXPECT_EQ(solver.rating.level, 1);
+    EXPECT_EQ(solver.rating.solvedSweep, 1);
+    EXPECT_EQ(solver.counted.count, 0);
+    EXPECT_EQ(digitsOf(solver.counted.solution), digitsOf(solver.rating.solution));
     const SolutionGrid solution(solver);
     for (int i = 0; i < 81; ++i) {
         const bool filled = source.grid[i].digit() != 0;
@@ -270,9 +271,9 @@ TEST(Rating, LevelLagsOneSweepBehind)
         Solver s(g);
         EXPECT_TRUE(s.rate()) << c.puzzle;
         if (c.sweep >= 0) {
-            EXPECT_EQ(s.solvedSweep, c.sweep) << c.puzzle;
+            EXPECT_EQ(s.rating.solvedSweep, c.sweep) << c.puzzle;
         }
-        EXPECT_EQ(s.level, c.level) << c.puzzle;
+        EXPECT_EQ(s.rating.level, c.level) << c.puzzle;
         EXPECT_TRUE(isSolved(SolutionGrid(s).grid())) << c.puzzle;
     }
 }
@@ -288,8 +289,8 @@ TEST(Rating, ContradictionsRateFour)
         TestGrid g(p);
         Solver s(g);
         EXPECT_FALSE(s.rate()) << p;
-        EXPECT_EQ(s.level, 4) << p;
-        EXPECT_EQ(s.solvedSweep, 1) << p;
-        EXPECT_EQ(digitsOf(s.solution), p) << "solution keeps the puzzle's digits";
+        EXPECT_EQ(s.rating.level, 4) << p;
+        EXPECT_EQ(s.rating.solvedSweep, 1) << p;
+        EXPECT_EQ(digitsOf(s.rating.solution), p) << "solution keeps the puzzle's digits";
     }
 }

@@ -100,21 +100,21 @@ TEST_P(RefusedStartTest, StaysInEditModeWithTheGridUnchanged)
     EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);
     EXPECT_EQ(countFilled(game.board->puzzle), filledBefore);
     if (c.rated) {
-        ASSERT_NE(game.lastStart, nullptr) << "the count ran";
+        ASSERT_TRUE(game.lastStart.has_value()) << "the count ran";
         EXPECT_FALSE(game.lastStart->rated);
         EXPECT_EQ(fakeView.panes[2], "");  // outside debug mode
         // Rated when the Level is first read, under the wait cursor.
         EXPECT_EQ(fakeView.waitCursors, 0);
-        Solver rating(game.board->puzzle);
-        rating.rate();
-        EXPECT_EQ(levelOfLastStart(game), rating.level);
-        EXPECT_EQ(game.currentLevel, rating.level);
+        Solver rater(game.board->puzzle);
+        rater.rate();
+        EXPECT_EQ(levelOfLastStart(game), rater.rating.level);
+        EXPECT_EQ(game.currentLevel, rater.rating.level);
         EXPECT_EQ(fakeView.waitCursors, 1);
         EXPECT_FALSE(fakeView.waitCursorOn);
     } else {
         EXPECT_EQ(levelOfLastStart(game), 99);
         EXPECT_EQ(game.currentLevel, 99);
-        EXPECT_EQ(game.lastStart, nullptr) << "no count ran";
+        EXPECT_FALSE(game.lastStart.has_value()) << "no count ran";
         EXPECT_EQ(fakeView.panes[2], format("初期数=%d", filledBefore));
     }
 }
@@ -134,17 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameTest, RefusedStartIsRatedForTheSaveDialog)
 {
     const std::string refused = withoutSolution();
-    Solver rating(OwnedGrid(refused.c_str()).grid);
-    rating.rate();
+    Solver rater(OwnedGrid(refused.c_str()).grid);
+    rater.rate();
     fillPuzzle(refused.c_str());
     EXPECT_FALSE(startGame(game, game.board->puzzle));
     fillPuzzle(firstDigits(14).c_str());
     EXPECT_FALSE(startGame(game, game.board->puzzle));
     fakeView.saveFileAnswer = nullptr;  // the dialog is cancelled
     onSaveCommand(game, game.board->mainWindow);
-    EXPECT_EQ(fakeView.lastSaveLevel, rating.level);
+    EXPECT_EQ(fakeView.lastSaveLevel, rater.rating.level);
     onSaveCommand(game, game.board->mainWindow);
-    EXPECT_EQ(fakeView.lastSaveLevel, rating.level);
+    EXPECT_EQ(fakeView.lastSaveLevel, rater.rating.level);
     EXPECT_EQ(fakeView.waitCursors, 1);
 
     // A start that succeeds rates at once and leaves nothing to do.
@@ -179,16 +179,16 @@ TEST_F(GameTest, ValidPuzzleStartsGameModeAndCopiesTheAnswer)
 {
     fillPuzzle(kUniquePuzzle);
     game.board->puzzle.at(0, 2).setValue(4);  // a player's digit counts like a given
-    Solver rating(game.board->puzzle);
-    rating.rate();
+    Solver rater(game.board->puzzle);
+    rater.rate();
 
     EXPECT_TRUE(startGame(game, game.board->puzzle));
 
     EXPECT_EQ(game.gameMode, Game);
-    EXPECT_EQ(game.currentLevel, rating.level);
+    EXPECT_EQ(game.currentLevel, rater.rating.level);
     EXPECT_TRUE(fakeView.messages.empty());
-    EXPECT_EQ(fakeView.panes[0], format("[Game:レベル%d]", rating.level));
-    EXPECT_EQ(fakeView.panes[2], format("Level%dの問題です", rating.level));
+    EXPECT_EQ(fakeView.panes[0], format("[Game:レベル%d]", rater.rating.level));
+    EXPECT_EQ(fakeView.panes[2], format("Level%dの問題です", rater.rating.level));
     EXPECT_TRUE(isChecked(kModeButton));
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(game.board->answer[i].digit(), kUniqueSolution[i] - '0') << i;
@@ -201,11 +201,11 @@ TEST_F(GameTest, DebugModeShowsRatingDetailsOfAStart)
 {
     game.debugMode = 1;
     fillPuzzle(kUniquePuzzle);
-    Solver rating(game.board->puzzle);
-    rating.rate();
+    Solver rater(game.board->puzzle);
+    rater.rate();
     EXPECT_TRUE(startGame(game, game.board->puzzle));
-    EXPECT_EQ(fakeView.panes[2],
-              format("Level:%d-%d, Nums=%d", rating.level, rating.solvedSweep, rating.Nums));
+    EXPECT_EQ(fakeView.panes[2], format("Level:%d-%d, Nums=%d", rater.rating.level, rater.rating.solvedSweep,
+                                        rater.rating.nums));
 }
 
 TEST_F(GameTest, ModeCommandStartsFromEditAndReturnsWithoutQuestion)

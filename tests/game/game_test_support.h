@@ -42,7 +42,6 @@ class GameTest : public ::testing::Test {
     void TearDown() override
     {
         fakeView.whileBoxIsUp = nullptr;
-        delete game.lastStart;
     }
     // Digits row by row, '.' or '0' for an empty cell; all become givens.
     void fillPuzzle(const char* rows)

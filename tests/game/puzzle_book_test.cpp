@@ -58,7 +58,7 @@ TEST(PuzzleBook, EveryFileIsAPuzzleOfTheLevelInItsName)
         EXPECT_EQ(brute.count(digits.c_str(), 2, 0), 1);
         Solver rater(puzzle.grid);
         rater.rate();
-        EXPECT_EQ(rater.level, level);
+        EXPECT_EQ(rater.rating.level, level);
     }
     std::set<std::pair<int, int>> book;
     for (int level = 1; level <= 10; ++level)

@@ -49,7 +49,7 @@ void BM_StartGame(benchmark::State& state)
         benchmark::DoNotOptimize(startPuzzle(g.grid));
     PuzzleStart rated(g.grid);
     rated.rate();
-    state.SetLabel(std::string(p.name) + " Level " + std::to_string(rated.level));
+    state.SetLabel(std::string(p.name) + " Level " + std::to_string(rated.rating.level));
 }
 BENCHMARK(BM_StartGame)
     ->DenseRange(0, sizeof(kStartPuzzles) / sizeof(kStartPuzzles[0]) - 1)
@@ -62,7 +62,7 @@ void BM_CountSolutions(benchmark::State& state)
     for (auto _ : state) {
         PuzzleStart start(g.grid);
         start.countSolutions();
-        benchmark::DoNotOptimize(start.count);
+        benchmark::DoNotOptimize(start.counted.count);
     }
     state.SetLabel(p.name);
 }
@@ -78,7 +78,7 @@ void BM_Rate(benchmark::State& state)
     for (auto _ : state) {
         PuzzleStart start(g.grid);
         start.rate();
-        benchmark::DoNotOptimize(start.level);
+        benchmark::DoNotOptimize(start.rating.level);
     }
     state.SetLabel(p.name);
 }
@@ -201,26 +201,19 @@ BENCHMARK(BM_NewPuzzle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 
 // Puzzles made as the New command makes them, for the start that follows it.
 struct GeneratedPuzzles {
-    std::vector<OwnedGrid*> grids;
+    std::vector<OwnedGrid> grids = std::vector<OwnedGrid>(64);
     std::size_t next = 0;
 
     GeneratedPuzzles()
     {
         RandomSource random;
         setRandomSeed(random, 7);
-        for (int i = 0; i < 64; ++i) {
-            grids.push_back(new OwnedGrid());
-            newPuzzle(random, 45, false, grids.back()->grid);
-        }
-    }
-    ~GeneratedPuzzles()
-    {
-        for (OwnedGrid* g : grids)
-            delete g;
+        for (OwnedGrid& g : grids)
+            newPuzzle(random, 45, false, g.grid);
     }
     const Grid& take()
     {
-        const Grid& g = grids[next]->grid;
+        const Grid& g = grids[next].grid;
         next = (next + 1) % grids.size();
         return g;
     }
@@ -242,7 +235,7 @@ void BM_CountGeneratedPuzzle(benchmark::State& state)
     for (auto _ : state) {
         PuzzleStart start(puzzles.take());
         start.countSolutions();
-        benchmark::DoNotOptimize(start.count);
+        benchmark::DoNotOptimize(start.counted.count);
     }
 }
 BENCHMARK(BM_CountGeneratedPuzzle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -107,17 +107,17 @@ bool solvePuzzles(const std::vector<BookSource>& sources, std::vector<BookPuzzle
         for (int i = 0; i < 81; ++i)
             grid.grid[i].setGiven(static_cast<std::int16_t>(sources[k].digits[i] - '0'));
         const PuzzleStart start = startPuzzle(grid.grid);
-        if (start.count != 1) {
+        if (start.counted.count != 1) {
             const std::string message = "numpl-cli: " + sources[k].where + ": puzzle No." + std::to_string(k + 1) +
-                                        " has " + (start.count == 0 ? "no solution" : "several solutions") +
+                                        " has " + (start.counted.count == 0 ? "no solution" : "several solutions") +
                                         "; a book takes only puzzles of one solution\n";
             writeText(stderr, message);
             good = false;
             continue;
         }
-        BookPuzzle puzzle{sources[k].digits, std::string(81, '0'), start.level};
+        BookPuzzle puzzle{sources[k].digits, std::string(81, '0'), start.rating.level};
         for (int i = 0; i < 81; ++i)
-            puzzle.solution[i] = static_cast<char>('0' + start.solution[i]);
+            puzzle.solution[i] = static_cast<char>('0' + start.counted.solution[i]);
         puzzles.push_back(puzzle);
     }
     return good;

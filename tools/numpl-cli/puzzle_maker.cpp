@@ -26,7 +26,7 @@ PuzzleRating ratePuzzle(const Grid& puzzle)
 {
     PuzzleStart start = startPuzzle(puzzle);
     start.rate();
-    return PuzzleRating{start.level, start.count};
+    return PuzzleRating{start.rating.level, start.counted.count};
 }
 
 struct PuzzleMaker {

@@ -29,11 +29,11 @@ std::string ratingText(const Grid& puzzle, const std::string& digits, bool csv)
     start.rate();
     std::string solution(81, '0');
     for (int i = 0; i < 81; ++i)
-        solution[i] = static_cast<char>('0' + start.solution[i]);
+        solution[i] = static_cast<char>('0' + start.counted.solution[i]);
     const char* separator = csv ? "," : " ";
-    return (csv ? digits + separator : std::string()) + std::to_string(start.level) + separator +
-           std::to_string(start.solvedSweep) + separator + std::to_string(start.nums) + separator +
-           std::to_string(start.count) + separator + solution;
+    return (csv ? digits + separator : std::string()) + std::to_string(start.rating.level) + separator +
+           std::to_string(start.rating.solvedSweep) + separator + std::to_string(start.rating.nums) + separator +
+           std::to_string(start.counted.count) + separator + solution;
 }
 
 // One line of rate's input: the digits of a puzzle and, once rated, its line of output;

@@ -1,0 +1,33 @@
+# Makes the Levels of the puzzle book that the Level search makes, as
+# scripts/make-puzzle-book.sh makes them (generate --level L --count 5 --seed L --files),
+# and compares every file with the book's byte for byte.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(made "")
+foreach(level 9 10)
+    execute_process(COMMAND ${CLI} generate --level ${level} --count 5 --seed ${level} --files ${WORK}
+        OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "generate --level ${level} failed with ${rc}: ${err}")
+    endif()
+    if(level LESS 10)
+        set(level "0${level}")
+    endif()
+    foreach(number 1 2 3 4 5)
+        set(name "L${level}-0${number}.csv")
+        list(APPEND made ${name})
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${BOOK}/${name}
+            RESULT_VARIABLE differs)
+        if(NOT differs EQUAL 0)
+            file(READ ${WORK}/${name} got)
+            file(READ ${BOOK}/${name} want)
+            message(FATAL_ERROR "${name} differs from the book's:\n${got}\nthe book's:\n${want}")
+        endif()
+    endforeach()
+endforeach()
+file(GLOB files RELATIVE ${WORK} ${WORK}/*)
+list(SORT files)
+list(SORT made)
+if(NOT files STREQUAL made)
+    message(FATAL_ERROR "generate wrote ${files}, expected ${made}")
+endif()

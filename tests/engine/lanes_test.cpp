@@ -1,0 +1,131 @@
+// The Lanes value against lane-by-lane arithmetic: the SSE2 build and the plain build run
+// the same cases, so both give what the helpers written on it expect.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <random>
+
+#include "solver/lanes.h"
+
+namespace {
+
+using Eight = std::array<std::uint16_t, 8>;
+
+Eight of(Lanes lanes)
+{
+    DigitSet out[8];
+    lanes.store(out);
+    Eight e;
+    for (int k = 0; k < 8; ++k)
+        e[k] = out[k];
+    return e;
+}
+
+Eight each(const std::function<int(int)>& lane)
+{
+    Eight e;
+    for (int k = 0; k < 8; ++k)
+        e[k] = static_cast<std::uint16_t>(lane(k));
+    return e;
+}
+
+unsigned lanesWhere(const std::function<bool(int)>& holds)
+{
+    unsigned b = 0;
+    for (int k = 0; k < 8; ++k)
+        b |= static_cast<unsigned>(holds(k)) << k;
+    return b;
+}
+
+}  // namespace
+
+TEST(Lanes, EveryOperationWorksLaneByLane)
+{
+    std::mt19937 rng(5);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        // Small values in most rounds, so that lanes are 0, single bits and equal too.
+        const unsigned range = round % 3 == 0 ? 0x10000u : 4u << (round % 5);
+        DigitSet a[8];
+        DigitSet b[8];
+        for (int k = 0; k < 8; ++k) {
+            a[k] = static_cast<DigitSet>(rng() % range);
+            b[k] = static_cast<DigitSet>(rng() % range);
+        }
+        const Lanes x = Lanes::load(a);
+        const Lanes y = Lanes::load(b);
+        struct Case {
+            const char* what;
+            Eight got;
+            Eight want;
+        };
+        const Case cases[] = {
+            {"all", of(Lanes::all(a[3])), each([&](int) { return a[3]; })},
+            {"&", of(x & y), each([&](int k) { return a[k] & b[k]; })},
+            {"|", of(x | y), each([&](int k) { return a[k] | b[k]; })},
+            {"==", of(x == y), each([&](int k) { return a[k] == b[k] ? 0xFFFF : 0; })},
+            {"andNot", of(x.andNot(y)), each([&](int k) { return ~a[k] & b[k]; })},
+            {"bitCounts", of(x.bitCounts()), each([&](int k) { return bitCount(a[k]); })},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(c.got, c.want) << c.what;
+
+        EXPECT_EQ(x.bits(), lanesWhere([&](int k) { return a[k] >> 15 != 0; }));
+        EXPECT_EQ(x.lanesEqualTo(b[0]), lanesWhere([&](int k) { return a[k] == b[0]; }));
+        EXPECT_EQ(x.nonZeroLanes(), lanesWhere([&](int k) { return a[k] != 0; }));
+        EXPECT_EQ(x.anyZeroLane(), x.nonZeroLanes() != 0xFF);
+        EXPECT_EQ(x.singleBitLanes(), lanesWhere([&](int k) { return singleBit(a[k]); }));
+
+        // Counts 2 to 5; the entries outside are left as they were.
+        std::uint16_t byValue[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+        x.bitCounts().lanesByValue(byValue, 2, 5);
+        for (int s = 0; s < 8; ++s) {
+            const unsigned want =
+                s >= 2 && s <= 5 ? lanesWhere([&](int k) { return bitCount(a[k]) == s; }) : 1;
+            EXPECT_EQ(byValue[s], want) << "count " << s;
+        }
+
+        // The digits of the lanes where y is 0, seen in one lane or more and in two or more.
+        DigitSet once = 0;
+        DigitSet more = 0;
+        for (int k = 0; k < 8; ++k) {
+            if (b[k] != 0)
+                continue;
+            more = static_cast<DigitSet>(more | (once & a[k]));
+            once = static_cast<DigitSet>(once | a[k]);
+        }
+        DigitSet gotOnce = 1;
+        DigitSet gotMore = 1;
+        x.seenOnceAndMore(y == Lanes::all(0), gotOnce, gotMore);
+        EXPECT_EQ(gotOnce, once);
+        EXPECT_EQ(gotMore, more);
+
+        // At least the lanes that another lane or the ninth value repeats; exactly those on
+        // SSE2.
+        const DigitSet ninth = b[1];
+        const unsigned repeated = lanesWhere([&](int k) {
+                                      for (int j = 0; j < 8; ++j)
+                                          if (j != k && a[j] == a[k])
+                                              return true;
+                                      return a[k] == ninth;
+                                  }) |
+                                  static_cast<unsigned>(x.lanesEqualTo(ninth) != 0) << 8;
+        const unsigned got = x.lanesRepeatedWith(ninth);
+        EXPECT_EQ(got & repeated, repeated);
+#ifdef NUMPL_SSE2_LANES
+        EXPECT_EQ(got, repeated);
+#else
+        EXPECT_EQ(got, 0x1FFu);
+#endif
+
+        // Gathered from a unit's cells, in a row of the arrays or scattered.
+        DigitSet cells[kPaddedCells];
+        for (DigitSet& c : cells)
+            c = static_cast<DigitSet>(rng());
+        const std::uint8_t row[8] = {18, 19, 20, 21, 22, 23, 24, 25};
+        const std::uint8_t box[8] = {30, 31, 32, 39, 40, 41, 48, 49};
+        EXPECT_EQ(of(Lanes::gather(cells, row)), each([&](int k) { return cells[row[k]]; }));
+        EXPECT_EQ(of(Lanes::gather(cells, box)), each([&](int k) { return cells[box[k]]; }));
+    }
+}
