@@ -1,7 +1,6 @@
 #include "game/board.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "generator/generator.h"
 #include "resources/resource.h"
@@ -80,10 +79,10 @@ bool Board::writeHint(std::int16_t row, std::int16_t col, std::int16_t set)
     if (set <= 0)
         return false;
     Cell& cell = puzzle.at(row, col);
-    const char* text = digitsText(set);
-    if (std::strcmp(text, cell.memo()) == 0)
+    const std::string text = digitsText(set);
+    if (text == cell.memo())
         return false;
-    cell.setMemo(text);
+    cell.setMemo(text.c_str());
     return true;
 }
 

@@ -2,15 +2,13 @@
 
 #include <cstring>
 
-const char* digitsText(std::int16_t set)
+std::string digitsText(std::int16_t set)
 {
-    static char text[12];
-    int i = 0;
+    std::string text;
     for (int j = 0; j < 9; ++j) {
         if (set & (1 << j))
-            text[i++] = static_cast<char>('1' + j);
+            text += static_cast<char>('1' + j);
     }
-    text[i] = '\0';
     return text;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Bit d-1 stands for digit d; 511 is the set of all nine digits.
 using DigitSet = std::uint16_t;
@@ -39,8 +40,8 @@ inline DigitSet allBut(std::int16_t digit)
 {
     return static_cast<DigitSet>(kAllDigits - (1 << (digit - 1)));
 }
-// Digits of the set in ascending order, in one buffer that the next call overwrites.
-const char* digitsText(std::int16_t set);
+// Digits of the set in ascending order.
+std::string digitsText(std::int16_t set);
 
 struct Cell {
     std::uint8_t given;

@@ -16,7 +16,7 @@ TEST(DigitSets, FreeFunctions)
     for (const Case& c : cases) {
         EXPECT_EQ(digitOf(c.set), c.digit) << c.set;
         EXPECT_EQ(bitCount(c.set), c.bits) << c.set;
-        EXPECT_STREQ(digitsText(c.set), c.text) << c.set;
+        EXPECT_EQ(digitsText(c.set), c.text) << c.set;
     }
     EXPECT_EQ(allBut(1), 510);
     EXPECT_EQ(allBut(9), 255);
