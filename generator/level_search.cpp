@@ -181,7 +181,7 @@ void LevelSearch::nextCandidate()
         const SearchPuzzle& a = pool[randomBelow(random, kPoolSize)];
         const SearchPuzzle& b = pool[randomBelow(random, kPoolSize)];
         candidate = a.hardness >= b.hardness ? a : b;
-        changed = byOrbits ? changeOrbits(candidate) : changeGivens(candidate);
+        changed = changeOrbits(candidate);
     }
     if (!changed && byOrbits)
         makeFreshByOrbits(candidate);
@@ -201,33 +201,6 @@ void LevelSearch::makeFresh(SearchPuzzle& puzzle)
     generator.dig(81);
     for (int i = 0; i < 81; ++i)
         puzzle.digits[i] = static_cast<std::int8_t>(generator.cells[i].digit());
-}
-
-bool LevelSearch::changeGivens(SearchPuzzle& puzzle)
-{
-    std::uint8_t givens[81];
-    std::uint8_t empty[81];
-    for (int attempt = 0; attempt < kChangeTries; ++attempt) {
-        int g = 0;
-        int e = 0;
-        for (int i = 0; i < 81; ++i) {
-            if (puzzle.digits[i] != 0)
-                givens[g++] = static_cast<std::uint8_t>(i);
-            else
-                empty[e++] = static_cast<std::uint8_t>(i);
-        }
-        if (g == 0 || e == 0)
-            return false;
-        const int out = givens[randomBelow(random, static_cast<std::int16_t>(g))];
-        const int in = empty[randomBelow(random, static_cast<std::int16_t>(e))];
-        puzzle.digits[out] = 0;
-        puzzle.digits[in] = puzzle.solution[in];
-        if (solutionsOf(puzzle.digits, nullptr) == 1)
-            return true;
-        puzzle.digits[in] = 0;
-        puzzle.digits[out] = puzzle.solution[out];
-    }
-    return false;
 }
 
 void LevelSearch::makeFreshByOrbits(SearchPuzzle& puzzle)

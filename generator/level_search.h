@@ -58,10 +58,10 @@ struct LevelSearch {
 
     void nextCandidate();
     void makeFresh(SearchPuzzle& puzzle);
-    bool changeGivens(SearchPuzzle& puzzle);
-    // The same with whole orbits of the symmetry: dug by orbits, and an orbit of givens
-    // taken away and another orbit of the solution's digits put back.
+    // The same with whole orbits of the symmetry: dug by orbits.
     void makeFreshByOrbits(SearchPuzzle& puzzle);
+    // An orbit of givens (one cell without a symmetry) taken away and another orbit of the
+    // solution's digits put back, kept while the puzzle has exactly one solution.
     bool changeOrbits(SearchPuzzle& puzzle);
     void offer(const SearchPuzzle& puzzle);
 };
