@@ -96,6 +96,16 @@ struct Lanes {
     {
         return _mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_setzero_si128())) != 0;
     }
+    // Whether some lane of the `blocks` blocks of eight is 0 in both a and b: gathered
+    // without a branch, as such a lane is rare and a branch for each block mispredicts.
+    static bool anyZeroInBoth(const DigitSet* a, const DigitSet* b, int blocks)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        __m128i found = zero;
+        for (int block = 0; block < blocks; ++block)
+            found = _mm_or_si128(found, _mm_cmpeq_epi16(_mm_or_si128(load(a + block * 8).v, load(b + block * 8).v), zero));
+        return _mm_movemask_epi8(found) != 0;
+    }
     // Bit k for each lane k with exactly one bit set.
     unsigned singleBitLanes() const
     {
@@ -212,6 +222,14 @@ struct Lanes {
     {
         for (int k = 0; k < 8; ++k)
             if (v[k] == 0)
+                return true;
+        return false;
+    }
+    // Block by block, the first such lane ends the walk.
+    static bool anyZeroInBoth(const DigitSet* a, const DigitSet* b, int blocks)
+    {
+        for (int block = 0; block < blocks; ++block)
+            if ((load(a + block * 8) | load(b + block * 8)).anyZeroLane())
                 return true;
         return false;
     }
@@ -367,8 +385,5 @@ inline bool anyDeadCell(const DigitSet* cand, const DigitSet* bit)
 {
     // A cell is dead where its set and its digit are both 0. The padding cells are empty
     // without candidates too, so the last block stops at 81.
-    for (int block = 0; block < 10; ++block)
-        if ((Lanes::load(cand + block * 8) | Lanes::load(bit + block * 8)).anyZeroLane())
-            return true;
-    return bit[80] == 0 && cand[80] == 0;
+    return Lanes::anyZeroInBoth(cand, bit, 10) || (bit[80] == 0 && cand[80] == 0);
 }

@@ -75,6 +75,7 @@ TEST(Lanes, EveryOperationWorksLaneByLane)
         EXPECT_EQ(x.lanesEqualTo(b[0]), lanesWhere([&](int k) { return a[k] == b[0]; }));
         EXPECT_EQ(x.nonZeroLanes(), lanesWhere([&](int k) { return a[k] != 0; }));
         EXPECT_EQ(x.anyZeroLane(), x.nonZeroLanes() != 0xFF);
+        EXPECT_EQ(Lanes::anyZeroInBoth(a, b, 1), (x | y).anyZeroLane());
         EXPECT_EQ(x.singleBitLanes(), lanesWhere([&](int k) { return singleBit(a[k]); }));
 
         // Counts 2 to 5; the entries outside are left as they were.
@@ -127,5 +128,27 @@ TEST(Lanes, EveryOperationWorksLaneByLane)
         const std::uint8_t box[8] = {30, 31, 32, 39, 40, 41, 48, 49};
         EXPECT_EQ(of(Lanes::gather(cells, row)), each([&](int k) { return cells[row[k]]; }));
         EXPECT_EQ(of(Lanes::gather(cells, box)), each([&](int k) { return cells[box[k]]; }));
+    }
+}
+
+TEST(Lanes, AZeroInBothIsFoundInAnyBlock)
+{
+    DigitSet a[80];
+    DigitSet b[80];
+    for (int i = 0; i < 80; ++i) {
+        a[i] = static_cast<DigitSet>(i % 3 == 0 ? 0 : 1 << (i % 9));
+        b[i] = static_cast<DigitSet>(i % 3 == 0 ? 1 : 0);
+    }
+    EXPECT_FALSE(Lanes::anyZeroInBoth(a, b, 10));
+    for (int i = 0; i < 80; ++i) {
+        SCOPED_TRACE(i);
+        const DigitSet keptA = a[i];
+        const DigitSet keptB = b[i];
+        a[i] = 0;
+        b[i] = 0;
+        EXPECT_TRUE(Lanes::anyZeroInBoth(a, b, 10));
+        EXPECT_EQ(Lanes::anyZeroInBoth(a, b, i / 8), false);
+        a[i] = keptA;
+        b[i] = keptB;
     }
 }
