@@ -81,11 +81,13 @@ struct Lanes {
     {
         return (*this == all(value)).bits();
     }
-    // For each value s from `from` to `to`, bit k of byValue[s] for each lane k that holds s.
-    void lanesByValue(std::uint16_t* byValue, int from, int to) const
+    // For each value s from `from` to `to`, bit k of byValue[s] for each lane k that holds s,
+    // and bit 8 when `ninth` is s.
+    void lanesByValue(std::uint16_t* byValue, int from, int to, int ninth) const
     {
         for (int s = from; s <= to; ++s)
-            byValue[s] = static_cast<std::uint16_t>(lanesEqualTo(static_cast<DigitSet>(s)));
+            byValue[s] = static_cast<std::uint16_t>(lanesEqualTo(static_cast<DigitSet>(s)) |
+                                                    static_cast<unsigned>(ninth == s) << 8);
     }
     // Bit k for each lane k that is not 0.
     unsigned nonZeroLanes() const
@@ -233,13 +235,15 @@ struct Lanes {
                 return true;
         return false;
     }
-    void lanesByValue(std::uint16_t* byValue, int from, int to) const
+    void lanesByValue(std::uint16_t* byValue, int from, int to, int ninth) const
     {
         for (int s = from; s <= to; ++s)
             byValue[s] = 0;
         for (int k = 0; k < 8; ++k)
             if (v[k] >= from && v[k] <= to)
                 byValue[v[k]] = static_cast<std::uint16_t>(byValue[v[k]] | (1u << k));
+        if (ninth >= from && ninth <= to)
+            byValue[ninth] = static_cast<std::uint16_t>(byValue[ninth] | (1u << 8));
     }
     unsigned nonZeroLanes() const
     {
@@ -344,11 +348,8 @@ __attribute__((always_inline)) inline void readUnit(UnitReading& r, const DigitS
     // The first eight cells side by side, the ninth on its own.
     const Lanes c = Lanes::gather(cand, unit);
     const Lanes b = Lanes::gather(bit, unit);
-    c.bitCounts().lanesByValue(r.positions, from, to);
     const int last = unit[8];
-    const int lastSize = countBits(cand[last]);
-    if (lastSize >= from && lastSize <= to)
-        r.positions[lastSize] = static_cast<std::uint16_t>(r.positions[lastSize] | (1u << 8));
+    c.bitCounts().lanesByValue(r.positions, from, to, countBits(cand[last]));
     c.seenOnceAndMore(b == Lanes::all(0), r.once, r.more);
     r.once = static_cast<DigitSet>(r.once & kAllDigits);
     r.more = static_cast<DigitSet>(r.more & kAllDigits);

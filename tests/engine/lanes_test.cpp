@@ -78,12 +78,14 @@ TEST(Lanes, EveryOperationWorksLaneByLane)
         EXPECT_EQ(Lanes::anyZeroInBoth(a, b, 1), (x | y).anyZeroLane());
         EXPECT_EQ(x.singleBitLanes(), lanesWhere([&](int k) { return singleBit(a[k]); }));
 
-        // Counts 2 to 5; the entries outside are left as they were.
+        // Counts 2 to 5, the ninth value's as bit 8; the entries outside are left as they were.
         std::uint16_t byValue[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-        x.bitCounts().lanesByValue(byValue, 2, 5);
+        const int ninthCount = round % 7;
+        x.bitCounts().lanesByValue(byValue, 2, 5, ninthCount);
         for (int s = 0; s < 8; ++s) {
-            const unsigned want =
-                s >= 2 && s <= 5 ? lanesWhere([&](int k) { return bitCount(a[k]) == s; }) : 1;
+            const unsigned want = s >= 2 && s <= 5 ? lanesWhere([&](int k) { return bitCount(a[k]) == s; }) |
+                                                         static_cast<unsigned>(ninthCount == s) << 8
+                                                   : 1;
             EXPECT_EQ(byValue[s], want) << "count " << s;
         }
 
