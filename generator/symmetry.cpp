@@ -6,15 +6,6 @@
 #include "generator/random.h"
 #include "solver/fast_count.h"
 
-namespace {
-
-DigitSet bitOf(int digit)
-{
-    return digit == 0 ? 0 : static_cast<DigitSet>(1 << (digit - 1));
-}
-
-}  // namespace
-
 const char* const kSymmetryNames[] = {"none", "rotate180", "rotate90", "mirror", "flip", "diagonal", nullptr};
 
 const char* symmetryName(Symmetry symmetry)
@@ -72,8 +63,7 @@ Orbits::Orbits(Symmetry symmetry) : count(0)
 void digOrbits(RandomSource& random, std::int8_t digits[81], std::int32_t count, const Orbits& orbits)
 {
     DigitSet bits[81];
-    for (int i = 0; i < 81; ++i)
-        bits[i] = bitOf(digits[i]);
+    digitBits(digits, bits);
     DigState state[81];
     for (int o = 0; o < orbits.count; ++o)
         state[o] = digits[orbits.cells[o][0]] != 0 ? Open : Removed;
@@ -97,7 +87,7 @@ void digOrbits(RandomSource& random, std::int8_t digits[81], std::int32_t count,
         } else {
             state[o] = Needed;
             for (int k = 0; k < orbits.size[o]; ++k)
-                bits[orbits.cells[o][k]] = bitOf(digits[orbits.cells[o][k]]);
+                bits[orbits.cells[o][k]] = digitBit(digits[orbits.cells[o][k]]);
         }
     }
 }

@@ -1,10 +1,6 @@
 // numpl-cli book: puzzles read or made, with their solutions, as one HTML page to print.
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -70,42 +66,13 @@ bool readBookOptions(int argc, char** argv, BookOptions& options)
     return true;
 }
 
-// The puzzles of one file, or of standard input for "-"; false when any line is none.
-bool readBookFile(const char* file, std::vector<BookSource>& sources)
-{
-    std::ifstream stream;
-    const bool named = std::strcmp(file, "-") != 0;
-    const char* name = named ? file : "<stdin>";
-    if (named) {
-        stream.open(file, std::ios::binary);
-        if (!stream) {
-            printText(stderr, "numpl-cli: cannot open %s: %s\n", file, std::strerror(errno));
-            return false;
-        }
-    }
-    bool good = true;
-    PuzzleSink sink;
-    sink.takePuzzle = [&sources, name](const std::string& digits, long lineNumber) {
-        const std::string line = lineNumber == 0 ? std::string() : ":" + std::to_string(lineNumber);
-        sources.push_back(BookSource{digits, name + line});
-    };
-    sink.takeError = [&good](const std::string& message) {
-        writeText(stderr, message);
-        good = false;
-    };
-    readPuzzles(named ? static_cast<std::istream&>(stream) : std::cin, name, named, true, sink);
-    return good;
-}
-
 // Each puzzle's Level and solution, as a game start finds them; false when a puzzle has
 // none or several (it would have no solution page), told for each.
 bool solvePuzzles(const std::vector<BookSource>& sources, std::vector<BookPuzzle>& puzzles)
 {
     bool good = true;
-    OwnedGrid grid;
     for (std::size_t k = 0; k < sources.size(); ++k) {
-        for (int i = 0; i < 81; ++i)
-            grid.grid[i].setGiven(static_cast<std::int16_t>(sources[k].digits[i] - '0'));
+        const OwnedGrid grid(sources[k].digits.c_str());
         const PuzzleStart start = startPuzzle(grid.grid);
         if (start.counted.count != 1) {
             const std::string message = "numpl-cli: " + sources[k].where + ": puzzle No." + std::to_string(k + 1) +
@@ -133,9 +100,18 @@ bool gatherPuzzles(const BookOptions& options, std::vector<BookSource>& sources)
                }) == 0;
     }
     bool good = true;
-    for (const char* file : options.files)
-        good = readBookFile(file, sources) && good;
-    return good;
+    const char* name = nullptr;
+    PuzzleSink sink;
+    sink.takePuzzle = [&sources, &name](const std::string& digits, long lineNumber) {
+        const std::string line = lineNumber == 0 ? std::string() : ":" + std::to_string(lineNumber);
+        sources.push_back(BookSource{digits, name + line});
+    };
+    sink.takeError = [&good](const std::string& message) {
+        writeText(stderr, message);
+        good = false;
+    };
+    const bool opened = readPuzzleInputs(options.files, true, sink, [&name](const char* input) { name = input; });
+    return opened && good;
 }
 
 }  // namespace
