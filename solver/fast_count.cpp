@@ -6,9 +6,11 @@
 // that only this band still has pins its box to that column, and a box that keeps the digit
 // in one column takes that column from the other bands. A row left with one cell places the
 // digit there (a hidden single); a cell left with one digit is a naked single. Every cell
-// must keep a digit and every band a pattern, or the branch ends. The search branches on a
-// cell with two digits, else on one with the fewest, among those the one with the most open
-// cells in its row and box; each guess works on a copy.
+// must keep a digit and every band a pattern, or the branch ends. The digits marked for
+// another look are reduced two at a time, so that the table lookups of one overlap those
+// of the other. The search branches on a cell with two digits, else on one with the
+// fewest, among those the one with the most open cells in its row and box; each guess
+// works on a copy.
 #include "solver/fast_count.h"
 
 #include "solver/bits.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr std::uint32_t kBand = (1u << 27) - 1;
 constexpr std::uint32_t kRow = 511;
+// What a reduction returns on a contradiction instead of the digits it marked.
+constexpr std::uint32_t kFailed = ~0u;
 
 struct BandTables {
     std::uint8_t boxesOf[512];      // columns of one row -> the boxes they touch (3 bits)
@@ -117,11 +121,10 @@ struct CountState {
         open[band] &= ~bit;
     }
 
-    // One band of a digit by its row-box patterns, after the columns that only it has
-    // pinned their boxes. Zero on a contradiction.
-    static std::uint32_t pattern(std::uint32_t w, std::uint32_t onlyHere)
+    // The cells of a band of one digit that lie on a row-to-box pattern still open; zero
+    // when none is.
+    static std::uint32_t onPatterns(std::uint32_t w)
     {
-        w &= ~bandTables.pinnedOut[onlyHere];
         const std::uint32_t pairs = bandTables.pairsOf[0][w & kRow] | bandTables.pairsOf[1][(w >> 9) & kRow] |
                                     bandTables.pairsOf[2][w >> 18];
         return w & bandTables.patterns[pairs];
@@ -143,61 +146,135 @@ struct CountState {
         return singles;
     }
 
-    // The three bands of a digit at once, as the header says; the three are independent
-    // until their columns meet. False on a contradiction.
-    bool reduce(int digit, std::uint32_t& dirty)
+    // One round over the three bands of a digit: the patterns, then the columns that a box
+    // keeps alone leave the other bands and a column that only one band has pins its box.
+    // False on a contradiction; `again` when the columns took cells. Both column steps
+    // read the columns after the patterns, so a round that takes nothing leaves a digit
+    // that neither step would change.
+    static bool round(std::uint32_t& w0, std::uint32_t& w1, std::uint32_t& w2, bool& again)
+    {
+        w0 = onPatterns(w0);
+        w1 = onPatterns(w1);
+        w2 = onPatterns(w2);
+        if (w0 == 0 || w1 == 0 || w2 == 0)
+            return false;
+        const std::uint32_t l0 = columnsOf(w0);
+        const std::uint32_t l1 = columnsOf(w1);
+        const std::uint32_t l2 = columnsOf(w2);
+        if ((l0 | l1 | l2) != kRow)
+            return false;
+        const std::uint32_t t0 =
+            bandTables.loneColumn[l1] | bandTables.loneColumn[l2] | bandTables.pinnedOut[l0 & ~(l1 | l2)];
+        const std::uint32_t t1 =
+            bandTables.loneColumn[l0] | bandTables.loneColumn[l2] | bandTables.pinnedOut[l1 & ~(l0 | l2)];
+        const std::uint32_t t2 =
+            bandTables.loneColumn[l0] | bandTables.loneColumn[l1] | bandTables.pinnedOut[l2 & ~(l0 | l1)];
+        again = again || ((w0 & t0) | (w1 & t1) | (w2 & t2)) != 0;
+        w0 &= ~t0;
+        w1 &= ~t1;
+        w2 &= ~t2;
+        return true;
+    }
+
+    // The other digits leave the cells that digit `digit` now holds alone in their rows;
+    // the digits that lost any are marked.
+    std::uint32_t singles(int digit, std::uint32_t s0, std::uint32_t s1, std::uint32_t s2)
+    {
+        open[0] &= ~s0;
+        open[1] &= ~s1;
+        open[2] &= ~s2;
+        std::uint32_t dirty = 0;
+        for (int d = 0; d < 9; ++d) {
+            if (d == digit)
+                continue;
+            std::uint32_t* e = cells[d];
+            dirty |= static_cast<std::uint32_t>(((e[0] & s0) | (e[1] & s1) | (e[2] & s2)) != 0) << d;
+            e[0] &= ~s0;
+            e[1] &= ~s1;
+            e[2] &= ~s2;
+        }
+        return dirty;
+    }
+
+    // A digit to a fixpoint of its rounds, then its hidden singles. Gives the digits it
+    // marked, or kFailed: the marks are returned rather than gathered through a reference,
+    // which the compiler would keep in memory since a store into `cells` might reach it.
+    std::uint32_t reduce(int digit)
     {
         std::uint32_t* c = cells[digit];
         std::uint32_t w0 = c[0];
         std::uint32_t w1 = c[1];
         std::uint32_t w2 = c[2];
-        // Again while a box that keeps the digit in one column takes that column from the
-        // other bands: here rather than through `dirty`, the words stay in registers.
-        for (;;) {
-            const std::uint32_t c0 = columnsOf(w0);
-            const std::uint32_t c1 = columnsOf(w1);
-            const std::uint32_t c2 = columnsOf(w2);
-            if ((c0 | c1 | c2) != kRow)
-                return false;
-            w0 = pattern(w0, c0 & ~(c1 | c2));
-            w1 = pattern(w1, c1 & ~(c0 | c2));
-            w2 = pattern(w2, c2 & ~(c0 | c1));
-            if (w0 == 0 || w1 == 0 || w2 == 0)
-                return false;
-            const std::uint32_t l0 = columnsOf(w0);
-            const std::uint32_t l1 = columnsOf(w1);
-            const std::uint32_t l2 = columnsOf(w2);
-            const std::uint32_t t0 = bandTables.loneColumn[l1] | bandTables.loneColumn[l2];
-            const std::uint32_t t1 = bandTables.loneColumn[l0] | bandTables.loneColumn[l2];
-            const std::uint32_t t2 = bandTables.loneColumn[l0] | bandTables.loneColumn[l1];
-            if (((w0 & t0) | (w1 & t1) | (w2 & t2)) == 0)
-                break;
-            w0 &= ~t0;
-            w1 &= ~t1;
-            w2 &= ~t2;
+        for (bool again = true; again;) {
+            again = false;
+            if (!round(w0, w1, w2, again))
+                return kFailed;
         }
         c[0] = w0;
         c[1] = w1;
         c[2] = w2;
-        // Rows with one cell left: hidden singles; the other digits leave those cells.
         const std::uint32_t s0 = rowSingles(w0) & open[0];
         const std::uint32_t s1 = rowSingles(w1) & open[1];
         const std::uint32_t s2 = rowSingles(w2) & open[2];
+        if ((s0 | s1 | s2) != 0)
+            return singles(digit, s0, s1, s2);
+        return 0;
+    }
+
+    // Two digits at once, as `reduce`: each round of one waits on its tables while the
+    // other's runs. Their hidden singles leave the other digits in one sweep.
+    std::uint32_t reducePair(int da, int db)
+    {
+        std::uint32_t* a = cells[da];
+        std::uint32_t* b = cells[db];
+        std::uint32_t a0 = a[0], a1 = a[1], a2 = a[2];
+        std::uint32_t b0 = b[0], b1 = b[1], b2 = b[2];
+        for (bool again = true; again;) {
+            again = false;
+            const bool okA = round(a0, a1, a2, again);
+            const bool okB = round(b0, b1, b2, again);
+            if (!okA || !okB)
+                return kFailed;
+        }
+        a[0] = a0;
+        a[1] = a1;
+        a[2] = a2;
+        b[0] = b0;
+        b[1] = b1;
+        b[2] = b2;
+        const std::uint32_t sa0 = rowSingles(a0) & open[0];
+        const std::uint32_t sa1 = rowSingles(a1) & open[1];
+        const std::uint32_t sa2 = rowSingles(a2) & open[2];
+        const std::uint32_t sb0 = rowSingles(b0) & open[0];
+        const std::uint32_t sb1 = rowSingles(b1) & open[1];
+        const std::uint32_t sb2 = rowSingles(b2) & open[2];
+        const std::uint32_t s0 = sa0 | sb0;
+        const std::uint32_t s1 = sa1 | sb1;
+        const std::uint32_t s2 = sa2 | sb2;
+        std::uint32_t marks = 0;
         if ((s0 | s1 | s2) != 0) {
             open[0] &= ~s0;
             open[1] &= ~s1;
             open[2] &= ~s2;
             for (int d = 0; d < 9; ++d) {
-                if (d == digit)
-                    continue;
                 std::uint32_t* e = cells[d];
-                dirty |= static_cast<std::uint32_t>(((e[0] & s0) | (e[1] & s1) | (e[2] & s2)) != 0) << d;
+                marks |= static_cast<std::uint32_t>(((e[0] & s0) | (e[1] & s1) | (e[2] & s2)) != 0) << d;
                 e[0] &= ~s0;
                 e[1] &= ~s1;
                 e[2] &= ~s2;
             }
+            // Each of the two keeps its own cells and loses the other's.
+            a[0] = a0 & ~sb0;
+            a[1] = a1 & ~sb1;
+            a[2] = a2 & ~sb2;
+            b[0] = b0 & ~sa0;
+            b[1] = b1 & ~sa1;
+            b[2] = b2 & ~sa2;
+            marks &= ~((1u << da) | (1u << db));
+            marks |= static_cast<std::uint32_t>(((a0 & sb0) | (a1 & sb1) | (a2 & sb2)) != 0) << da;
+            marks |= static_cast<std::uint32_t>(((b0 & sa0) | (b1 & sa1) | (b2 & sa2)) != 0) << db;
         }
-        return true;
+        return marks;
     }
 
     // Cells left with one digit take it. False on a contradiction: a cell without a digit,
@@ -244,16 +321,40 @@ struct CountState {
         std::uint32_t dirty = pending;
         pending = 0;
         for (;;) {
-            // In passes over the digits rather than lowest first: the next digit then does
-            // not wait for what this one marks. The marked ones are found by their bits,
-            // not by a test of each of the nine, a branch that is hard to foresee.
+            // In passes over the digits rather than lowest first: the next digits then do
+            // not wait for what these mark. The marked ones are found by their bits, not by
+            // a test of each of the nine, a branch that is hard to foresee; two at a time.
             while (dirty != 0) {
-                for (std::uint32_t later = dirty; later != 0;) {
-                    const int d = lowestIndex(later);
-                    dirty &= ~(1u << d);
-                    if (!reduce(d, dirty))
+                for (std::uint32_t todo = dirty; todo != 0;) {
+                    const int da = lowestIndex(todo);
+                    todo &= todo - 1;
+                    std::uint32_t marks;
+                    if (todo == 0) {
+                        dirty &= ~(1u << da);
+                        marks = reduce(da);
+                    } else {
+                        const int db = lowestIndex(todo);
+                        todo &= todo - 1;
+                        dirty &= ~((1u << da) | (1u << db));
+                        marks = reducePair(da, db);
+                    }
+                    if (marks == kFailed)
                         return false;
-                    later = dirty & (~1u << d);
+                    dirty |= marks;
+                }
+                // A cell left without a digit ends the branch before the rest of the
+                // cascade is worked out; after the last pass the naked singles look.
+                if (dirty != 0) {
+                    std::uint32_t any0 = 0;
+                    std::uint32_t any1 = 0;
+                    std::uint32_t any2 = 0;
+                    for (int d = 0; d < 9; ++d) {
+                        any0 |= cells[d][0];
+                        any1 |= cells[d][1];
+                        any2 |= cells[d][2];
+                    }
+                    if ((any0 & any1 & any2) != kBand)
+                        return false;
                 }
             }
             if (!nakedSingles(dirty))
