@@ -14,6 +14,7 @@
 #include "solver/fast_count.h"
 
 #include "solver/bits.h"
+#include "solver/lanes.h"
 
 namespace {
 
@@ -113,9 +114,12 @@ struct CountState {
     // the reduction of the digit takes it from the box and the column.
     void place(int digit, int band, std::uint32_t bit)
     {
+        // All nine lose the cell and the digit gets it back: no test of each digit, which
+        // the branch predictor would have to learn.
+        const std::uint32_t own = cells[digit][band];
         for (int d = 0; d < 9; ++d)
-            if (d != digit)
-                take(d, band, bit, pending);
+            take(d, band, bit, pending);
+        cells[digit][band] = own;
         const int row = lowestIndex(bit) / 9;
         take(digit, band, (kRow << (9 * row)) & ~bit, pending);
         open[band] &= ~bit;
@@ -176,24 +180,43 @@ struct CountState {
         return true;
     }
 
-    // The other digits leave the cells that digit `digit` now holds alone in their rows;
-    // the digits that lost any are marked.
-    std::uint32_t singles(int digit, std::uint32_t s0, std::uint32_t s1, std::uint32_t s2)
+    // Every digit loses the cells s0, s1, s2 of the three bands; gives the digits that lost
+    // any. The caller gives the digits whose singles these are their words back.
+    std::uint32_t sweep(std::uint32_t s0, std::uint32_t s1, std::uint32_t s2)
     {
-        open[0] &= ~s0;
-        open[1] &= ~s1;
-        open[2] &= ~s2;
-        std::uint32_t dirty = 0;
-        for (int d = 0; d < 9; ++d) {
-            if (d == digit)
-                continue;
+        std::uint32_t marks = 0;
+        int d = 0;
+#ifdef NUMPL_SSE2_LANES
+        // Digits 0 to 7 are 24 words in a row, six registers whose lanes take the bands in
+        // turn; a lane that lost a cell sets its bit, three bits to a digit.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i gone[3] = {_mm_setr_epi32(int(s0), int(s1), int(s2), int(s0)),
+                                 _mm_setr_epi32(int(s1), int(s2), int(s0), int(s1)),
+                                 _mm_setr_epi32(int(s2), int(s0), int(s1), int(s2))};
+        std::uint32_t lost = 0;
+        for (int k = 0; k < 6; ++k) {
+            __m128i* p = reinterpret_cast<__m128i*>(&cells[0][0] + 4 * k);
+            const __m128i x = _mm_loadu_si128(p);
+            const __m128i kept = _mm_cmpeq_epi32(_mm_and_si128(x, gone[k % 3]), zero);
+            lost |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(kept)) ^ 15) << (4 * k);
+            _mm_storeu_si128(p, _mm_andnot_si128(gone[k % 3], x));
+        }
+        // The first bit of each digit's three, bit 3 * digit, then those nine bits side by
+        // side: the product puts the three of each nine at bits 4 to 6 of its nine, with no
+        // two partial products on one bit.
+        const std::uint32_t first = (lost | lost >> 1 | lost >> 2) & 0x249249u;
+        const std::uint32_t packed = first * 0x15u;
+        marks = (packed >> 4 & 7) | (packed >> 10 & 0x38) | (packed >> 16 & 0xC0);
+        d = 8;
+#endif
+        for (; d < 9; ++d) {
             std::uint32_t* e = cells[d];
-            dirty |= static_cast<std::uint32_t>(((e[0] & s0) | (e[1] & s1) | (e[2] & s2)) != 0) << d;
+            marks |= static_cast<std::uint32_t>(((e[0] & s0) | (e[1] & s1) | (e[2] & s2)) != 0) << d;
             e[0] &= ~s0;
             e[1] &= ~s1;
             e[2] &= ~s2;
         }
-        return dirty;
+        return marks;
     }
 
     // A digit to a fixpoint of its rounds, then its hidden singles. Gives the digits it
@@ -210,19 +233,28 @@ struct CountState {
             if (!round(w0, w1, w2, again))
                 return kFailed;
         }
-        c[0] = w0;
-        c[1] = w1;
-        c[2] = w2;
+        // Hidden singles: the others leave the cells. The sweep runs before the digit's own
+        // words are stored, which then replace what it did to them: a wide read just after
+        // narrow writes to the same place would wait for them.
         const std::uint32_t s0 = rowSingles(w0) & open[0];
         const std::uint32_t s1 = rowSingles(w1) & open[1];
         const std::uint32_t s2 = rowSingles(w2) & open[2];
-        if ((s0 | s1 | s2) != 0)
-            return singles(digit, s0, s1, s2);
-        return 0;
+        std::uint32_t marks = 0;
+        if ((s0 | s1 | s2) != 0) {
+            marks = sweep(s0, s1, s2) & ~(1u << digit);
+            open[0] &= ~s0;
+            open[1] &= ~s1;
+            open[2] &= ~s2;
+        }
+        c[0] = w0;
+        c[1] = w1;
+        c[2] = w2;
+        return marks;
     }
 
     // Two digits at once, as `reduce`: each round of one waits on its tables while the
-    // other's runs. Their hidden singles leave the other digits in one sweep.
+    // other's runs. Their hidden singles leave the other digits in one sweep; when both
+    // want one cell, each loses it and the next look at them fails.
     std::uint32_t reducePair(int da, int db)
     {
         std::uint32_t* a = cells[da];
@@ -236,12 +268,6 @@ struct CountState {
             if (!okA || !okB)
                 return kFailed;
         }
-        a[0] = a0;
-        a[1] = a1;
-        a[2] = a2;
-        b[0] = b0;
-        b[1] = b1;
-        b[2] = b2;
         const std::uint32_t sa0 = rowSingles(a0) & open[0];
         const std::uint32_t sa1 = rowSingles(a1) & open[1];
         const std::uint32_t sa2 = rowSingles(a2) & open[2];
@@ -253,27 +279,26 @@ struct CountState {
         const std::uint32_t s2 = sa2 | sb2;
         std::uint32_t marks = 0;
         if ((s0 | s1 | s2) != 0) {
+            marks = sweep(s0, s1, s2) & ~((1u << da) | (1u << db));
             open[0] &= ~s0;
             open[1] &= ~s1;
             open[2] &= ~s2;
-            for (int d = 0; d < 9; ++d) {
-                std::uint32_t* e = cells[d];
-                marks |= static_cast<std::uint32_t>(((e[0] & s0) | (e[1] & s1) | (e[2] & s2)) != 0) << d;
-                e[0] &= ~s0;
-                e[1] &= ~s1;
-                e[2] &= ~s2;
-            }
             // Each of the two keeps its own cells and loses the other's.
-            a[0] = a0 & ~sb0;
-            a[1] = a1 & ~sb1;
-            a[2] = a2 & ~sb2;
-            b[0] = b0 & ~sa0;
-            b[1] = b1 & ~sa1;
-            b[2] = b2 & ~sa2;
-            marks &= ~((1u << da) | (1u << db));
             marks |= static_cast<std::uint32_t>(((a0 & sb0) | (a1 & sb1) | (a2 & sb2)) != 0) << da;
             marks |= static_cast<std::uint32_t>(((b0 & sa0) | (b1 & sa1) | (b2 & sa2)) != 0) << db;
+            a0 &= ~sb0;
+            a1 &= ~sb1;
+            a2 &= ~sb2;
+            b0 &= ~sa0;
+            b1 &= ~sa1;
+            b2 &= ~sa2;
         }
+        a[0] = a0;
+        a[1] = a1;
+        a[2] = a2;
+        b[0] = b0;
+        b[1] = b1;
+        b[2] = b2;
         return marks;
     }
 
