@@ -29,6 +29,7 @@ struct BandTables {
     std::uint32_t pinnedOut[512];   // columns only a band has -> the cells their boxes lose
     std::uint32_t loneColumn[512];  // columns present -> the cells of those alone in their box
     std::uint32_t patterns[512];    // row-box pairs open (bit 3 * row + box) -> cells on a pattern
+    std::uint16_t alone[512];       // cells of a row -> themselves when at most one, else none
 };
 
 // The columns a band's cells touch.
@@ -65,6 +66,7 @@ constexpr BandTables makeBandTables()
                 lone |= inAllRows(part << (3 * k));
         }
         t.boxesOf[m] = static_cast<std::uint8_t>(boxes);
+        t.alone[m] = static_cast<std::uint16_t>(singleBit(m) ? m : 0);
         for (int r = 0; r < 3; ++r)
             t.pairsOf[r][m] = static_cast<std::uint16_t>(boxes << (3 * r));
         t.pinnedOut[m] = inAllRows(boxColumns(boxes) & ~m);
@@ -137,17 +139,9 @@ struct CountState {
     // The cells of rows left with one cell.
     static std::uint32_t rowSingles(std::uint32_t w)
     {
-        std::uint32_t singles = 0;
-        const std::uint32_t r0 = w & kRow;
-        const std::uint32_t r1 = w & (kRow << 9);
-        const std::uint32_t r2 = w & (kRow << 18);
-        if (!severalBits(r0))
-            singles |= r0;
-        if (!severalBits(r1))
-            singles |= r1;
-        if (!severalBits(r2))
-            singles |= r2;
-        return singles;
+        return static_cast<std::uint32_t>(bandTables.alone[w & kRow]) |
+               static_cast<std::uint32_t>(bandTables.alone[(w >> 9) & kRow]) << 9 |
+               static_cast<std::uint32_t>(bandTables.alone[w >> 18]) << 18;
     }
 
     // One round over the three bands of a digit: the patterns, then the columns that a box
@@ -341,6 +335,36 @@ struct CountState {
         return true;
     }
 
+    bool everyCellHasADigit() const
+    {
+#ifdef NUMPL_SSE2_LANES
+        // The 24 words of digits 0 to 7 as six registers; those three apart hold the same
+        // bands in the same lanes, and the shifts and shuffles bring each band to one lane.
+        const __m128i* p = reinterpret_cast<const __m128i*>(&cells[0][0]);
+        const __m128i a0 = _mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 3));      // bands 0 1 2 0
+        const __m128i a1 = _mm_or_si128(_mm_loadu_si128(p + 1), _mm_loadu_si128(p + 4));  // bands 1 2 0 1
+        const __m128i a2 = _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 5));  // bands 2 0 1 2
+        __m128i any = _mm_or_si128(a0, _mm_srli_si128(a0, 12));
+        any = _mm_or_si128(any, _mm_shuffle_epi32(a1, _MM_SHUFFLE(3, 1, 0, 2)));
+        any = _mm_or_si128(any, _mm_srli_si128(a1, 8));
+        any = _mm_or_si128(any, _mm_shuffle_epi32(a2, _MM_SHUFFLE(3, 0, 2, 1)));
+        any = _mm_or_si128(any, _mm_srli_si128(a2, 4));
+        any = _mm_or_si128(any, _mm_setr_epi32(int(cells[8][0]), int(cells[8][1]), int(cells[8][2]), 0));
+        const int full = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(any, _mm_set1_epi32(int(kBand)))));
+        return (full & 7) == 7;
+#else
+        std::uint32_t any0 = 0;
+        std::uint32_t any1 = 0;
+        std::uint32_t any2 = 0;
+        for (int d = 0; d < 9; ++d) {
+            any0 |= cells[d][0];
+            any1 |= cells[d][1];
+            any2 |= cells[d][2];
+        }
+        return (any0 & any1 & any2) == kBand;
+#endif
+    }
+
     bool propagate()
     {
         std::uint32_t dirty = pending;
@@ -369,18 +393,8 @@ struct CountState {
                 }
                 // A cell left without a digit ends the branch before the rest of the
                 // cascade is worked out; after the last pass the naked singles look.
-                if (dirty != 0) {
-                    std::uint32_t any0 = 0;
-                    std::uint32_t any1 = 0;
-                    std::uint32_t any2 = 0;
-                    for (int d = 0; d < 9; ++d) {
-                        any0 |= cells[d][0];
-                        any1 |= cells[d][1];
-                        any2 |= cells[d][2];
-                    }
-                    if ((any0 & any1 & any2) != kBand)
-                        return false;
-                }
+                if (dirty != 0 && !everyCellHasADigit())
+                    return false;
             }
             if (!nakedSingles(dirty))
                 return false;
