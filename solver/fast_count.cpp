@@ -8,13 +8,13 @@
 // digit there (a hidden single); a cell left with one digit is a naked single. Every cell
 // must keep a digit and every band a pattern, or the branch ends. The digits marked for
 // another look are reduced two at a time, so that the table lookups of one overlap those
-// of the other. The search branches on a cell with two digits, else on one with the
-// fewest, among those the one with the most open cells in its row and box; each guess
-// works on a copy.
+// of the other, and hidden singles leave the other digits in one sweep. The search
+// branches on a cell with two digits, else on one with the fewest, among those the one
+// with the most open cells in its row and box; each guess works on a copy.
 #include "solver/fast_count.h"
 
 #include "solver/bits.h"
-#include "solver/lanes.h"
+#include "solver/lanes.h"  // SSE2 where the lanes have it, for the sweeps over all digits
 
 namespace {
 
@@ -104,7 +104,7 @@ struct CountState {
     std::uint32_t twoDigits[3];  // cells with two digits, as the last naked singles left them
 
     // Takes the cells from the digit's band and marks the digit (bit of `dirty`) when that
-    // changed anything; a local `dirty` stays in a register.
+    // changed anything.
     void take(int digit, int band, std::uint32_t gone, std::uint32_t& dirty)
     {
         std::uint32_t& w = cells[digit][band];
