@@ -213,6 +213,17 @@ struct CountState {
         return marks;
     }
 
+    // Hidden singles s0, s1, s2 placed: their cells are no longer open and every digit
+    // loses them; gives the digits that lost any, those whose singles they are included.
+    std::uint32_t placeSingles(std::uint32_t s0, std::uint32_t s1, std::uint32_t s2)
+    {
+        const std::uint32_t marks = sweep(s0, s1, s2);
+        open[0] &= ~s0;
+        open[1] &= ~s1;
+        open[2] &= ~s2;
+        return marks;
+    }
+
     // A digit to a fixpoint of its rounds, then its hidden singles. Gives the digits it
     // marked, or kFailed: the marks are returned rather than gathered through a reference,
     // which the compiler would keep in memory since a store into `cells` might reach it.
@@ -234,12 +245,8 @@ struct CountState {
         const std::uint32_t s1 = rowSingles(w1) & open[1];
         const std::uint32_t s2 = rowSingles(w2) & open[2];
         std::uint32_t marks = 0;
-        if ((s0 | s1 | s2) != 0) {
-            marks = sweep(s0, s1, s2) & ~(1u << digit);
-            open[0] &= ~s0;
-            open[1] &= ~s1;
-            open[2] &= ~s2;
-        }
+        if ((s0 | s1 | s2) != 0)
+            marks = placeSingles(s0, s1, s2) & ~(1u << digit);
         c[0] = w0;
         c[1] = w1;
         c[2] = w2;
@@ -273,10 +280,7 @@ struct CountState {
         const std::uint32_t s2 = sa2 | sb2;
         std::uint32_t marks = 0;
         if ((s0 | s1 | s2) != 0) {
-            marks = sweep(s0, s1, s2) & ~((1u << da) | (1u << db));
-            open[0] &= ~s0;
-            open[1] &= ~s1;
-            open[2] &= ~s2;
+            marks = placeSingles(s0, s1, s2) & ~((1u << da) | (1u << db));
             // Each of the two keeps its own cells and loses the other's.
             marks |= static_cast<std::uint32_t>(((a0 & sb0) | (a1 & sb1) | (a2 & sb2)) != 0) << da;
             marks |= static_cast<std::uint32_t>(((b0 & sa0) | (b1 & sa1) | (b2 & sa2)) != 0) << db;
