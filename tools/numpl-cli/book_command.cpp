@@ -13,7 +13,7 @@
 #include "tools/numpl-cli/output_file.h"
 #include "tools/numpl-cli/puzzle_input.h"
 #include "tools/numpl-cli/puzzle_maker.h"
-#include "tools/numpl-cli/utf8_argument.h"
+#include "tools/numpl-cli/text_encoding.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct BookOptions {
     const char* title = nullptr;  // the default title
     const char* output = nullptr;
     MakeSettings make;
-    std::vector<const char*> files;
+    std::vector<std::string> files;
 };
 
 // A puzzle for the book and where it came from, to name it in a message.
@@ -126,9 +126,13 @@ int bookCommand(int argc, char** argv)
     layout.paper = options.paper == 0 ? Paper::kA4 : Paper::kLetter;
     layout.solutions = !options.noSolutions;
     layout.title = kDefaultTitle;
-    if (options.title != nullptr && !utf8Argument(options.title, layout.title)) {
-        printText(stderr, "numpl-cli: --title: the text is not readable\n");
-        return kExitUsage;
+    if (options.title != nullptr) {
+        // The page is UTF-8, and so is every argument inside the program.
+        if (!isUtf8(options.title)) {
+            printText(stderr, "numpl-cli: --title: the text is not readable\n");
+            return kExitUsage;
+        }
+        layout.title = options.title;
     }
     std::vector<BookSource> sources;
     std::vector<BookPuzzle> puzzles;

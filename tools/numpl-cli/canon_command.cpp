@@ -53,7 +53,7 @@ std::string withoutLineEnd(const std::string& line)
 int canonCommand(int argc, char** argv)
 {
     bool unique = false;
-    std::vector<const char*> names;
+    std::vector<std::string> names;
     const std::vector<CliOption> table = {flagOption("--unique", unique)};
     if (!readOptions(argc, argv, 2, table, &names))
         return kExitUsage;
@@ -72,7 +72,7 @@ int canonCommand(int argc, char** argv)
         if (!unique)
             writeText(stdout, std::string(form.text, 81) + "\n");
         else if (seen.insert(PackedForm(form)).second)
-            writeText(stdout, withoutLineEnd(line) + "\n");
+            writeInputText(stdout, withoutLineEnd(line) + "\n");
         else
             ++duplicates;
     };

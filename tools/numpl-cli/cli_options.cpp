@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/numpl-cli/console_output.h"
+#include "tools/numpl-cli/file_system.h"
 
 const char kUsage[] = "usage: numpl-cli rate [--csv] [FILE...]\n"
                       "       numpl-cli generate [--count N] [--reduce R] [--seed S] [--debug]\n"
@@ -170,13 +171,14 @@ const CliOption* findOption(const std::vector<CliOption>& table, const char* nam
 }  // namespace
 
 bool readOptions(int argc, char** argv, int first, const std::vector<CliOption>& table,
-                 std::vector<const char*>* operands)
+                 std::vector<std::string>* operands)
 {
     for (int i = first; i < argc; ++i) {
         const char* argument = argv[i];
         const CliOption* option = findOption(table, argument);
         if (option == nullptr && operands != nullptr && (argument[0] != '-' || argument[1] == '\0')) {
-            operands->push_back(argument);
+            if (!addFileOperand(argument, *operands))
+                return false;
             continue;
         }
         if (option == nullptr) {

@@ -2,6 +2,7 @@
 // that every option is told and checked the same way.
 #pragma once
 
+#include <string>
 #include <vector>
 
 constexpr int kExitUsage = 2;
@@ -24,10 +25,11 @@ CliOption numberOption(const char* name, long long& target, long long lo, long l
 CliOption choiceOption(const char* name, long long& target, const char* const* choices);
 CliOption textOption(const char* name, const char*& target, const char* needs);
 
-// Reads argv[first] on by the table. Arguments that are no option (and "-") go to
-// operands, or, when operands is nullptr, are unknown options. False when an argument is
-// no option of the table or its value is missing or wrong; the message is then told.
+// Reads argv[first] on by the table. Arguments that are no option (and "-") are FILE
+// operands, their wildcards expanded on Windows (addFileOperand), or, when operands is
+// nullptr, unknown options. False when an argument is no option of the table, its value
+// is missing or wrong, or a pattern matches no file; the message is then told.
 bool readOptions(int argc, char** argv, int first, const std::vector<CliOption>& table,
-                 std::vector<const char*>* operands);
+                 std::vector<std::string>* operands);
 
 bool parseNumber(const char* text, long long lo, long long hi, long long& value);

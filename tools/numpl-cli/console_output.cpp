@@ -6,6 +6,8 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+
+#include "tools/numpl-cli/text_encoding.h"
 #else
 #include <unistd.h>
 #endif
@@ -23,30 +25,45 @@ HANDLE consoleOf(std::FILE* stream)
     return handle;
 }
 
-void writeConsole(HANDLE console, const std::string& text)
+// Line ends as the C library's text mode writes them.
+std::wstring withConsoleLineEnds(const std::wstring& text)
 {
-    // Line ends as the C library's text mode writes them.
-    std::string lines;
-    for (char c : text) {
-        if (c == '\n')
-            lines += '\r';
+    std::wstring lines;
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            lines += L'\r';
         lines += c;
     }
-    const int size = static_cast<int>(lines.size());
-    const int wideSize = MultiByteToWideChar(CP_ACP, 0, lines.data(), size, nullptr, 0);
-    if (wideSize <= 0)
-        return;
-    std::vector<wchar_t> wide(static_cast<std::size_t>(wideSize));
-    MultiByteToWideChar(CP_ACP, 0, lines.data(), size, wide.data(), wideSize);
+    return lines;
+}
+
+void writeConsole(HANDLE console, const std::wstring& text)
+{
+    const std::wstring wide = withConsoleLineEnds(text);
+    const int wideSize = static_cast<int>(wide.size());
     // In pieces, as a console takes a limited amount at once.
     constexpr int kPiece = 8192;
     for (int at = 0; at < wideSize;) {
         DWORD written = 0;
-        const int piece = wideSize - at < kPiece ? wideSize - at : kPiece;
+        int piece = wideSize - at < kPiece ? wideSize - at : kPiece;
+        if (piece > 1 && at + piece < wideSize && wide[at + piece - 1] >= 0xD800 && wide[at + piece - 1] <= 0xDBFF)
+            --piece;  // a letter past U+FFFF stays whole
         if (!WriteConsoleW(console, wide.data() + at, static_cast<DWORD>(piece), &written, nullptr) || written == 0)
             return;
         at += static_cast<int>(written);
     }
+}
+
+// Shift-JIS bytes of an input file as UTF-16; a byte that is no such text becomes U+FFFD.
+std::wstring wideFromShiftJis(const std::string& bytes)
+{
+    const int size = static_cast<int>(bytes.size());
+    const int wideSize = MultiByteToWideChar(932, 0, bytes.data(), size, nullptr, 0);
+    if (wideSize <= 0)
+        return std::wstring();
+    std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
+    MultiByteToWideChar(932, 0, bytes.data(), size, &wide[0], wideSize);
+    return wide;
 }
 #endif
 
@@ -57,11 +74,26 @@ void writeText(std::FILE* stream, const std::string& text)
 #ifdef _WIN32
     if (const HANDLE console = consoleOf(stream)) {
         std::fflush(stream);  // what the C library holds comes first
-        writeConsole(console, text);
+        writeConsole(console, wideFromUtf8(text));
+        return;
+    }
+    const std::string bytes = shiftJisFromUtf8(text);
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+#else
+    std::fwrite(text.data(), 1, text.size(), stream);
+#endif
+}
+
+void writeInputText(std::FILE* stream, const std::string& bytes)
+{
+#ifdef _WIN32
+    if (const HANDLE console = consoleOf(stream)) {
+        std::fflush(stream);
+        writeConsole(console, wideFromShiftJis(bytes));
         return;
     }
 #endif
-    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
 }
 
 void printText(std::FILE* stream, const char* format, ...)

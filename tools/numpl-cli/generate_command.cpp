@@ -9,6 +9,7 @@
 #include "tools/numpl-cli/commands.h"
 #include "tools/numpl-cli/console_output.h"
 #include "tools/numpl-cli/csv_field.h"
+#include "tools/numpl-cli/file_system.h"
 #include "tools/numpl-cli/puzzle_folder.h"
 #include "tools/numpl-cli/puzzle_input.h"
 #include "tools/numpl-cli/puzzle_maker.h"

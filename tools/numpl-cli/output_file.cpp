@@ -8,20 +8,14 @@
 #include <fcntl.h>
 #ifdef _WIN32
 #include <io.h>
-#include <windows.h>
 #else
 #include <unistd.h>
 #endif
 
 #include "tools/numpl-cli/console_output.h"
+#include "tools/numpl-cli/file_system.h"
 
 namespace {
-
-#ifdef O_BINARY
-constexpr int kBinaryFlag = O_BINARY;
-#else
-constexpr int kBinaryFlag = 0;
-#endif
 
 bool writeAll(int fd, const std::string& text)
 {
@@ -39,25 +33,12 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
-bool replaceFile(const std::string& from, const char* to)
-{
-#ifdef _WIN32
-    // rename() of the C library refuses to replace a file that is there.
-    if (MoveFileExA(from.c_str(), to, MOVEFILE_REPLACE_EXISTING))
-        return true;
-    errno = EACCES;
-    return false;
-#else
-    return std::rename(from.c_str(), to) == 0;
-#endif
-}
-
 // A new file beside `path`, its name free: PATH.part, PATH.part2, ...
 int createBeside(const char* path, std::string& name)
 {
     for (int number = 1; number < 1000; ++number) {
         name = std::string(path) + ".part" + (number == 1 ? std::string() : std::to_string(number));
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kBinaryFlag, 0666);
+        const int fd = createNewFile(name);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -95,7 +76,7 @@ bool writeOutput(const char* path, const std::string& text)
     }
     if (!ok) {
         printText(stderr, "numpl-cli: cannot write %s: %s\n", path, std::strerror(error));
-        std::remove(part.c_str());
+        removeFile(part);
     }
     return ok;
 }

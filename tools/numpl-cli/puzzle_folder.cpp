@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -14,22 +12,15 @@
 #endif
 
 #include "game/puzzle_file.h"
-#include "game/shift_jis.h"
 #include "tools/numpl-cli/console_output.h"
+#include "tools/numpl-cli/file_system.h"
 
 namespace {
-
-#ifdef O_BINARY
-constexpr int kBinaryFlag = O_BINARY;  // the writer's CR LF as they are
-#else
-constexpr int kBinaryFlag = 0;
-#endif
 
 std::string pathInFolder(const std::string& folder, const std::string& name)
 {
 #ifdef _WIN32
-    // The ANSI code page is Shift-JIS: a backslash may be the second byte of a character.
-    const bool separated = !folder.empty() && *fileNamePart(folder.c_str()) == '\0';
+    const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/' || folder.back() == ':');
     return separated ? folder + name : folder + "\\" + name;
 #else
     return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
@@ -38,18 +29,12 @@ std::string pathInFolder(const std::string& folder, const std::string& name)
 
 }  // namespace
 
-bool isFolder(const char* path)
-{
-    struct stat info;
-    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool writePuzzleFile(const char* folder, const Grid& puzzle, int level, std::string& path)
+bool writePuzzleFile(const std::string& folder, const Grid& puzzle, int level, std::string& path)
 {
     const std::string text = puzzleFileText(puzzle);
     for (std::int32_t number = 1;; ++number) {
         path = pathInFolder(folder, puzzleFileName(level, number));
-        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | kBinaryFlag, 0666);
+        const int fd = createNewFile(path);  // bytes as they are: the writer's CR LF
         if (fd < 0 && errno == EEXIST && number < INT_MAX)
             continue;
         if (fd < 0) {
@@ -68,7 +53,7 @@ bool writePuzzleFile(const char* folder, const Grid& puzzle, int level, std::str
         }
         if (!ok) {
             printText(stderr, "numpl-cli: cannot write %s: %s\n", path.c_str(), std::strerror(error));
-            std::remove(path.c_str());
+            removeFile(path);
         }
         return ok;
     }

@@ -10,6 +10,7 @@
 
 #include "game/puzzle_file.h"
 #include "tools/numpl-cli/console_output.h"
+#include "tools/numpl-cli/file_system.h"
 
 std::string gridDigits(const Grid& grid)
 {
@@ -120,7 +121,7 @@ void PuzzleReader::takeFile(const std::vector<std::string>& lines, long lineCoun
     const std::unique_ptr<PuzzleFileData> data = std::make_unique<PuzzleFileData>();
     bool read = false;
     if (named) {
-        std::FILE* stream = std::fopen(name, "rb");
+        std::FILE* stream = openFile(name, "rb");
         read = stream != nullptr && readPuzzleStream(stream, *data);
         if (stream != nullptr)
             std::fclose(stream);
@@ -172,22 +173,23 @@ void readPuzzles(std::istream& in, const char* name, bool named, bool givensOnly
         reader.takeFile(held, lineNumber);
 }
 
-bool readPuzzleInputs(const std::vector<const char*>& names, bool givensOnly, PuzzleSink& sink,
+bool readPuzzleInputs(const std::vector<std::string>& names, bool givensOnly, PuzzleSink& sink,
                       const std::function<void(const char* name)>& startInput)
 {
-    static const char* const kStandardInput[] = {"-"};
-    const std::vector<const char*> inputs =
-        names.empty() ? std::vector<const char*>(kStandardInput, kStandardInput + 1) : names;
+    // The names told stay those of `names`, which the caller keeps.
+    const std::vector<std::string> standardInput{"-"};
+    const std::vector<std::string>& inputs = names.empty() ? standardInput : names;
     bool opened = true;
-    for (const char* input : inputs) {
-        const bool named = std::strcmp(input, "-") != 0;
-        const char* name = named ? input : "<stdin>";
+    for (const std::string& input : inputs) {
+        const bool named = input != "-";
+        const char* name = named ? input.c_str() : "<stdin>";
         startInput(name);
         if (!named) {
             readPuzzles(std::cin, name, false, givensOnly, sink);
             continue;
         }
-        std::ifstream file(name, std::ios::binary);
+        std::ifstream file;
+        openInput(file, input);
         if (!file) {
             printText(stderr, "numpl-cli: cannot open %s: %s\n", name, std::strerror(errno));
             opened = false;

@@ -25,9 +25,9 @@ struct PuzzleSink {
 // its givens; else the player's digits count as digits too.
 void readPuzzles(std::istream& in, const char* name, bool named, bool givensOnly, PuzzleSink& sink);
 // Reads each input in turn, files and "-" for standard input (which none means), and tells
-// `startInput` the name of each before its puzzles. An input that cannot be opened is told
-// and left out; false then.
-bool readPuzzleInputs(const std::vector<const char*>& names, bool givensOnly, PuzzleSink& sink,
+// `startInput` the name of each before its puzzles (a string of `names`, or "<stdin>"). An
+// input that cannot be opened is told and left out; false then.
+bool readPuzzleInputs(const std::vector<std::string>& names, bool givensOnly, PuzzleSink& sink,
                       const std::function<void(const char* name)>& startInput);
 
 // The grid's digits, '0' for an empty cell.

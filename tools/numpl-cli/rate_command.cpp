@@ -122,7 +122,7 @@ struct RateBatches {
 int rateCommand(int argc, char** argv)
 {
     RateBatches batches;
-    std::vector<const char*> names;
+    std::vector<std::string> names;
     const std::vector<CliOption> table = {flagOption("--csv", batches.format.csv)};
     if (!readOptions(argc, argv, 2, table, &names))
         return kExitUsage;
