@@ -159,6 +159,7 @@ for file in puzzles/L*.csv build/win32/book/*; do
     fi
 done
 echo "numpl-cli.exe makes the $(ls build/win32/book | wc -l) puzzles of the book byte for byte"
+scripts/test-cli-paths.sh build/native build/win32
 wineserver -w
 
 step "the puzzle book printed by a real browser (Chromium's headless shell), read back from the PDF"
