@@ -1,65 +1,50 @@
 #include "game/command_line.h"
 
-#include "game/shift_jis.h"
-
 namespace {
 
-bool isBlank(char c)
+bool isBlank(wchar_t c)
 {
-    return c == ' ' || c == '\t';
-}
-
-// Copies the character at p, both bytes of a Shift-JIS one, and returns what follows it.
-const char* copyCharacter(const char* p, std::string& out)
-{
-    if (isLeadByte(static_cast<unsigned char>(*p)) && p[1] != '\0')
-        out += *p++;
-    out += *p++;
-    return p;
+    return c == L' ' || c == L'\t';
 }
 
 // The program's name: quotes only group, a backslash is a backslash.
-const char* skipProgramName(const char* p)
+const wchar_t* skipProgramName(const wchar_t* p)
 {
     bool quoted = false;
-    std::string ignored;
-    while (*p != '\0' && (quoted || !isBlank(*p))) {
-        if (*p == '"') {
+    while (*p != L'\0' && (quoted || !isBlank(*p))) {
+        if (*p == L'"')
             quoted = !quoted;
-            ++p;
-        } else {
-            p = copyCharacter(p, ignored);
-        }
+        ++p;
     }
     return p;
 }
 
 }  // namespace
 
-std::vector<std::string> commandLineArguments(const char* commandLine)
+std::vector<std::wstring> commandLineArguments(const wchar_t* commandLine)
 {
-    std::vector<std::string> arguments;
+    std::vector<std::wstring> arguments;
     if (commandLine == nullptr)
         return arguments;
-    const char* p = skipProgramName(commandLine);
+    const wchar_t* p = skipProgramName(commandLine);
     for (;;) {
         while (isBlank(*p))
             ++p;
-        if (*p == '\0')
+        if (*p == L'\0')
             return arguments;
-        std::string argument;
+        std::wstring argument;
         bool quoted = false;
         for (;;) {
             std::size_t backslashes = 0;
-            while (*p == '\\') {
+            while (*p == L'\\') {
                 ++backslashes;
                 ++p;
             }
             bool quoteCharacter = false;
-            if (*p == '"') {
+            if (*p == L'"') {
                 if (backslashes % 2 == 1) {
                     quoteCharacter = true;
-                } else if (quoted && p[1] == '"') {
+                } else if (quoted && p[1] == L'"') {
                     quoteCharacter = true;
                     ++p;
                 } else {
@@ -67,15 +52,13 @@ std::vector<std::string> commandLineArguments(const char* commandLine)
                 }
                 backslashes /= 2;
             }
-            argument.append(backslashes, '\\');
-            if (*p == '\0' || (!quoted && isBlank(*p)))
+            argument.append(backslashes, L'\\');
+            if (*p == L'\0' || (!quoted && isBlank(*p)))
                 break;
-            if (quoteCharacter)
-                argument += *p++;
-            else if (*p == '"')
+            if (*p == L'"' && !quoteCharacter)
                 ++p;
             else
-                p = copyCharacter(p, argument);
+                argument += *p++;
         }
         arguments.push_back(argument);
     }

@@ -7,5 +7,5 @@
 // The arguments after the program's name. Blanks and tabs part them, except inside
 // double quotes; backslashes count only before a quote (2n give n and a quote that opens
 // or closes, 2n + 1 give n and a quote character); "" inside quotes is a quote character.
-// The second byte of a Shift-JIS character is never taken as a backslash or a quote.
-std::vector<std::string> commandLineArguments(const char* commandLine);
+// The line is the UTF-16 one of the W call, so that a path of any letters comes through.
+std::vector<std::wstring> commandLineArguments(const wchar_t* commandLine);

@@ -2,18 +2,16 @@
 #include "game/file_commands.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "game/board.h"
 #include "game/puzzle_file.h"
-#include "game/shift_jis.h"
 
 namespace {
 
 // False when the file could not be opened or fully written.
-bool writeWhole(const char* path, const std::string& bytes)
+bool writeWhole(const FilePath& path, const std::string& bytes)
 {
-    std::FILE* file = std::fopen(path, "wb");
+    std::FILE* file = openFile(path, "wb");
     if (file == nullptr)
         return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -25,9 +23,9 @@ bool writeWhole(const char* path, const std::string& bytes)
 
 }  // namespace
 
-LoadResult loadPuzzleFile(GameState& game, const char* path)
+LoadResult loadPuzzleFile(GameState& game, const FilePath& path)
 {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = openFile(path, "rb");
     if (file == nullptr)
         return LoadResult::CannotOpen;
     PuzzleFileData data;
@@ -55,25 +53,23 @@ LoadResult loadPuzzleFile(GameState& game, const char* path)
     return started ? LoadResult::Started : LoadResult::Refused;
 }
 
-bool writeFileReplacing(const char* path, const std::string& bytes)
+bool writeFileReplacing(const FilePath& path, const std::string& bytes)
 {
     // Only a file that can be written is replaced: a read-only file, or a path that is
     // no file at all (a folder), stays as it is.
-    if (std::FILE* probe = std::fopen(path, "r+b")) {
+    if (std::FILE* probe = openFile(path, "r+b")) {
         std::fclose(probe);
-    } else if (std::FILE* existing = std::fopen(path, "rb")) {
+    } else if (std::FILE* existing = openFile(path, "rb")) {
         std::fclose(existing);
         return false;
     }
     // The new file is written whole under a name of its own beside the target, and only
     // then takes its place, so that the old file is never left half-written.
-    char folder[kPathSize];
-    std::snprintf(folder, sizeof folder, "%.*s", static_cast<int>(fileNamePart(path) - path), path);
-    char temporary[kPathSize];
-    if (!makeTemporaryFile(folder, temporary, sizeof temporary))
+    FilePath temporary;
+    if (!makeTemporaryFile(folderOf(path), temporary))
         return false;
     if (!writeWhole(temporary, bytes) || !replaceFile(temporary, path)) {
-        std::remove(temporary);
+        removeFile(temporary);
         return false;
     }
     return true;
@@ -81,18 +77,18 @@ bool writeFileReplacing(const char* path, const std::string& bytes)
 
 void savePuzzleFile(GameState& game, WindowHandle owner, const Grid& grid)
 {
-    const char* path = chooseSaveFile(owner, levelOfLastStart(game));
-    if (path == nullptr)
+    FilePath path;
+    if (!chooseSaveFile(owner, levelOfLastStart(game), path))
         return;
     if (!writeFileReplacing(path, puzzleFileText(grid))) {
         showMessage(owner, "ファイルを保存できませんでした", kBoxNotice);
     }
 }
 
-void openPuzzleFile(GameState& game, WindowHandle window, const char* chosen)
+void openPuzzleFile(GameState& game, WindowHandle window, const FilePath& chosen)
 {
-    char path[kPathSize];
-    std::snprintf(path, sizeof path, "%s", chosen);
+    // A copy: the chosen path may live in a holder that a command under a notice reuses.
+    const FilePath path = chosen;
     const LoadResult result = loadPuzzleFile(game, path);
     switch (result) {
     case LoadResult::CannotOpen: showMessage(window, "ファイルを読み込めませんでした", kBoxNotice); return;
@@ -112,21 +108,17 @@ void openPuzzleFile(GameState& game, WindowHandle window, const char* chosen)
         return;
     }
 
-    const char* name = fileNamePart(path);
-    const char* dot = std::strrchr(name, '.');
-    const std::size_t nameLength = dot != nullptr ? static_cast<std::size_t>(dot - name) : std::strlen(name);
-    char stem[kPathSize];
-    std::snprintf(stem, sizeof stem, "%.*s", static_cast<int>(nameLength), name);
-    printStatus(window, 1, "%s%s", stem, name + nameLength);
+    printStatusText(window, 1, fileNameOf(path));
     invalidateBoard(window);
 }
 
 void onLoadCommand(GameState& game, WindowHandle window)
 {
-    const char* chosen = chooseOpenFile(window);
+    FilePath chosen;
+    const bool picked = chooseOpenFile(window, chosen);
     if (game.debugMode)
-        printStatus(window, 2, "DataDir=%s", game.settings.dataDir);
-    if (chosen == nullptr)
+        printStatusText(window, 2, L"DataDir=" + game.settings.dataDir);
+    if (!picked)
         return;
     openPuzzleFile(game, window, chosen);
 }

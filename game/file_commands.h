@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/file_path.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "model/grid.h"
@@ -17,16 +18,16 @@ enum class LoadResult : std::uint8_t {
 };
 
 // Reads the file into the board's puzzle grid and starts the game with it.
-LoadResult loadPuzzleFile(GameState& game, const char* path);
+LoadResult loadPuzzleFile(GameState& game, const FilePath& path);
 // Writes the bytes to a new file of a name of its own beside path, then puts it in place
 // of path, so that a failed save leaves the old file as it was and no other file behind.
 // False when anything failed.
-bool writeFileReplacing(const char* path, const std::string& bytes);
+bool writeFileReplacing(const FilePath& path, const std::string& bytes);
 void savePuzzleFile(GameState& game, WindowHandle owner, const Grid& grid);
 
 // Loads a file chosen by the user, as the Load command does once the file dialog has
 // given the path: notices for files that cannot be used, the file name in status pane 1.
-void openPuzzleFile(GameState& game, WindowHandle window, const char* path);
+void openPuzzleFile(GameState& game, WindowHandle window, const FilePath& path);
 
 // File menu commands Load and Save.
 void onLoadCommand(GameState& game, WindowHandle window);

@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "game/file_path.h"
 
 using WindowHandle = void*;
 
@@ -21,6 +24,8 @@ constexpr int kAnswerNo = 7;
 // Formats like printf (no floating point) into one status-bar pane, 0 to 2; longer
 // results than 1023 characters are cut.
 std::intptr_t printStatus(WindowHandle window, std::int32_t pane, const char* format, ...);
+// A text of any letters (a path) into a pane as it stands.
+void printStatusText(WindowHandle window, std::int32_t pane, const std::wstring& text);
 
 // Menu check mark and toolbar button of a command, as the game's switch stands: a press on
 // a check button flips the button before the command comes, and this sets it again.
@@ -40,12 +45,12 @@ void requestClose(WindowHandle window);
 void showHelp(WindowHandle owner);
 void showAbout(WindowHandle owner);
 // Saving beside a file. makeTemporaryFile makes a new empty file under a name of its own
-// in the folder ("" for the current one) and writes its path into name; false when it
+// in the folder (empty for the current one) and gives its path in name; false when it
 // cannot. replaceFile puts the file from in the place of to in one step, a file there
 // going; false when it cannot, and both are then as they were.
-bool makeTemporaryFile(const char* folder, char* name, std::size_t size);
-bool replaceFile(const char* from, const char* to);
+bool makeTemporaryFile(const FilePath& folder, FilePath& name);
+bool replaceFile(const FilePath& from, const FilePath& to);
 
-// The chosen full path, or nullptr when the user cancels.
-const char* chooseOpenFile(WindowHandle owner);
-const char* chooseSaveFile(WindowHandle owner, std::int32_t level);
+// The chosen full path into path; false when the user cancels.
+bool chooseOpenFile(WindowHandle owner, FilePath& path);
+bool chooseSaveFile(WindowHandle owner, std::int32_t level, FilePath& path);

@@ -35,14 +35,10 @@ void copyCut(char* holder, std::size_t size, const char* text)
     appendCut(holder, size, text);
 }
 
-// Drive and directory of a path, ending with its last separator.
-void folderOf(const char* path, char* folder, std::size_t size)
+// The second unit of a UTF-16 surrogate pair.
+bool isSecondHalf(wchar_t unit)
 {
-    std::size_t end = static_cast<std::size_t>(fileNamePart(path) - path);
-    if (end + 1 > size)
-        end = size - 1;  // a folder this deep cannot be used anyway
-    std::memcpy(folder, path, end);
-    folder[end] = '\0';
+    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 std::int32_t parseDecimal(const char* text)
@@ -79,15 +75,11 @@ const char debugPassPhrase[] = NUMPL_DEBUG_PASSWORD;
 const char kTitle[] = "ZUXナンバープレイス";
 const char kDebugTitle[] = "ZUXナンバープレイス - Debug";
 
-SettingsFile::SettingsFile(const char* folder)
-{
-    copyCut(path, sizeof path, folder);
-    appendCut(path, sizeof path, "numpl.ini");
-}
+SettingsFile::SettingsFile(const FilePath& folder) : path(folder + L"numpl.ini") {}
 
 std::string SettingsFile::readText(const char* section, const char* key) const
 {
-    if (path[0] == '\0')
+    if (path.empty())
         return "";
     char text[kSettingsTextSize];
     readProfileText(path, section, key, "", text, sizeof text);
@@ -96,7 +88,7 @@ std::string SettingsFile::readText(const char* section, const char* key) const
 
 std::int32_t SettingsFile::readInt(const char* section, const char* key) const
 {
-    if (path[0] == '\0')
+    if (path.empty())
         return -1;
     // As long as any text read: a zero-padded number is still a decimal number.
     char text[kSettingsTextSize];
@@ -111,11 +103,11 @@ bool SettingsFile::writeInt(const char* section, const char* key, std::int32_t v
     return writeProfileText(path, section, key, text);
 }
 
-Settings readSettings(const char* programPath)
+Settings readSettings(const FilePath& programPath)
 {
     // Every key that is missing keeps the record's default.
     Settings settings;
-    folderOf(programPath, settings.programDir, kPathSize + 1);
+    settings.programDir = folderOf(programPath);
     settings.file = SettingsFile(settings.programDir);
     const SettingsFile& file = settings.file;
 
@@ -137,8 +129,15 @@ Settings readSettings(const char* programPath)
     if (settings.debug)
         settings.title = kDebugTitle;
 
-    copyCut(settings.dataDir, sizeof settings.dataDir, settings.programDir);
-    appendCut(settings.dataDir, sizeof settings.dataDir, file.readText("system", "DataDir").c_str());
+    // The folder is Shift-JIS text in the file, a path of any letters once read; as long
+    // as a path may be, never half of a letter past U+FFFF.
+    settings.dataDir = settings.programDir + pathFromShiftJis(file.readText("system", "DataDir").c_str());
+    if (settings.dataDir.size() > kPathSize - 1) {
+        std::size_t end = kPathSize - 1;
+        if (isSecondHalf(settings.dataDir[end]))
+            --end;
+        settings.dataDir.resize(end);
+    }
     return settings;
 }
 

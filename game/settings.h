@@ -6,21 +6,24 @@
 #include <cstdint>
 #include <string>
 
-constexpr int kPathSize = 260;           // path holders, NUL included
+#include "game/file_path.h"
+
+constexpr int kPathSize = 260;           // the file dialogs' path holders, NUL included
 constexpr int kFontFaceSize = 128;       // 127 characters and the NUL
 constexpr int kSettingsTextSize = 1024;  // the longest value read, NUL included
 
 // The platform's initialization-file functions. A missing file, section or key gives the
-// default; the text is cut to fit the buffer. A write creates what is missing.
-std::uint32_t readProfileText(const char* path, const char* section, const char* key, const char* defaultText,
+// default; the text, in the bytes the file holds, is cut to fit the buffer. A write
+// creates what is missing.
+std::uint32_t readProfileText(const FilePath& path, const char* section, const char* key, const char* defaultText,
                               char* buffer, std::uint32_t size);
-bool writeProfileText(const char* path, const char* section, const char* key, const char* value);
+bool writeProfileText(const FilePath& path, const char* section, const char* key, const char* value);
 
 struct SettingsFile {
-    char path[kPathSize] = "";  // none: every key reads as missing
+    FilePath path;  // none: every key reads as missing
 
     SettingsFile() = default;
-    explicit SettingsFile(const char* folder);
+    explicit SettingsFile(const FilePath& folder);
 
     // The value, or the empty text when the key is missing.
     std::string readText(const char* section, const char* key) const;
@@ -45,8 +48,8 @@ struct WindowRect {
 
 struct Settings {
     SettingsFile file;
-    char programDir[kPathSize + 1] = "";  // ends with the path separator
-    char dataDir[kPathSize] = "";         // DataDir under it: where the file dialogs start
+    FilePath programDir;  // ends with the path separator
+    FilePath dataDir;     // DataDir under it: where the file dialogs start
     char fontFace[kFontFaceSize] = "Arial Unicode MS";  // FontFace
     std::int32_t numberFontSize = 36;  // FontSize_Number, in the 96-DPI layout
     std::int32_t memoFontSize = 14;    // FontSize_Memo
@@ -56,7 +59,7 @@ struct Settings {
 };
 
 // Everything but ReduceNumber, from the file beside the given executable path.
-Settings readSettings(const char* programPath);
+Settings readSettings(const FilePath& programPath);
 // What the program gives back at close: the window's position. Its size stays as the
 // file has it.
 void writeSettings(const Settings& settings);

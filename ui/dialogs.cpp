@@ -112,12 +112,11 @@ struct FileRequest {
     wchar_t name[kPathSize];
 };
 
-void prepareFileRequest(FileRequest& file, const WindowState& state, const wchar_t* filter, const char* name,
+void prepareFileRequest(FileRequest& file, const WindowState& state, const wchar_t* filter, const FilePath& name,
                         const wchar_t* title)
 {
-    file.folder = pathToScreen(state.game.settings.dataDir);
-    const std::wstring wideName = pathToScreen(name);
-    file.name[wideName.copy(file.name, kPathSize - 1)] = L'\0';
+    file.folder = state.game.settings.dataDir;
+    file.name[name.copy(file.name, kPathSize - 1)] = L'\0';
     file.request = {};
     file.request.lStructSize = sizeof file.request;
     file.request.hwndOwner = state.window;
@@ -168,36 +167,34 @@ void showAbout(WindowHandle owner)
     showDialog(owner, L"DIALOG_VERSION", aboutDialogProc);
 }
 
-const char* chooseOpenFile(WindowHandle owner)
+bool chooseOpenFile(WindowHandle owner, FilePath& path)
 {
     static const wchar_t filter[] = L"Sudoku files (*.csv; *.dat)\0*.csv;*.dat\0All files(*.*)\0*.*\0";
     WindowState* state = windowStateOf(static_cast<HWND>(owner));
     if (state == nullptr)
-        return nullptr;
-    char* path = state->paths.open;
+        return false;
     FileRequest file;
-    prepareFileRequest(file, *state, filter, path, L"Open Sudoku File");
+    prepareFileRequest(file, *state, filter, state->paths.open, L"Open Sudoku File");
     file.request.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     if (!GetOpenFileNameW(&file.request))
-        return nullptr;
-    pathFromScreen(file.name, path, kPathSize);
-    return path;
+        return false;
+    state->paths.open = file.name;
+    path = file.name;
+    return true;
 }
 
-const char* chooseSaveFile(WindowHandle owner, std::int32_t level)
+bool chooseSaveFile(WindowHandle owner, std::int32_t level, FilePath& path)
 {
     static const wchar_t filter[] = L"Sudoku files (*.csv)\0*.csv\0All files(*.*)\0*.*\0";
     WindowState* state = windowStateOf(static_cast<HWND>(owner));
     if (state == nullptr)
-        return nullptr;
-    char* path = state->paths.save;
-    std::snprintf(path, kPathSize, "%s", puzzleFileName(level, 1).c_str());
+        return false;
     FileRequest file;
-    prepareFileRequest(file, *state, filter, path, L"Save Sudoku File");
+    prepareFileRequest(file, *state, filter, asciiPath(puzzleFileName(level, 1)), L"Save Sudoku File");
     // No must-exist flag: saving is mostly to a new name.
     file.request.Flags = OFN_OVERWRITEPROMPT;
     if (!GetSaveFileNameW(&file.request))
-        return nullptr;
-    pathFromScreen(file.name, path, kPathSize);
-    return path;
+        return false;
+    path = file.name;
+    return true;
 }

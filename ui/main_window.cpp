@@ -176,16 +176,17 @@ void onCommandMessage(WindowState& state, WPARAM wParam)
 // the first.
 void onDropFiles(WindowState& state, HDROP drop)
 {
-    char path[MAX_PATH] = "";
-    const bool named = DragQueryFileA(drop, 0, path, MAX_PATH) > 0;
+    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    std::vector<wchar_t> path(length + 1, L'\0');
+    const bool named = length > 0 && DragQueryFileW(drop, 0, path.data(), length + 1) > 0;
     DragFinish(drop);
     if (named)
-        openPuzzleFile(state.game, state.window, path);
+        openPuzzleFile(state.game, state.window, path.data());
 }
 
 void onOpenStartFile(WindowState& state)
 {
-    openPuzzleFile(state.game, state.window, state.startFile.c_str());
+    openPuzzleFile(state.game, state.window, state.startFile);
 }
 
 LRESULT handleMessage(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam)
@@ -229,6 +230,20 @@ std::int32_t screenDpi()
     return dpi > 0 ? dpi : kLayoutDpi;
 }
 
+// The program's own path, however long; empty when the system cannot tell it.
+FilePath programPath()
+{
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return FilePath();
+        if (length < path.size())
+            return FilePath(path.data(), length);
+        path.resize(path.size() * 2);  // cut: the holder was too small
+    }
+}
+
 void registerWindowClass(HINSTANCE instance)
 {
     // A Unicode window, so that its title and the texts it hands on read right on any code page.
@@ -248,13 +263,11 @@ void registerWindowClass(HINSTANCE instance)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
-    char programPath[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, programPath, MAX_PATH);
     // The window layer's record, for the whole run: it outlives the main window, whose
     // last messages still reach it.
     auto state = std::make_unique<WindowState>();
     state->instance = instance;
-    state->game.settings = readSettings(programPath);
+    state->game.settings = readSettings(programPath());
     state->game.debugMode = state->game.settings.debug;
     state->board.dpi = screenDpi();
     registerWindowClass(instance);
@@ -272,7 +285,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     UpdateWindow(window);
     // A file given on the command line (as the shell's Open passes it) loads over the
     // shown window, so that its notices have the board behind them.
-    const std::vector<std::string> arguments = commandLineArguments(GetCommandLineA());
+    const std::vector<std::wstring> arguments = commandLineArguments(GetCommandLineW());
     if (!arguments.empty()) {
         state->startFile = arguments.front();
         PostMessageA(window, kOpenStartFileMessage, 0, 0);

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/game_view.h"
 #include "game/settings.h"
@@ -37,17 +38,61 @@ void changeButtonState(HWND toolBar, int id, LRESULT set, LRESULT clear)
     SendMessageA(toolBar, TB_SETSTATE, id, MAKELPARAM((state | set) & ~clear, 0));
 }
 
-}  // namespace
-
-std::uint32_t readProfileText(const char* path, const char* section, const char* key, const char* defaultText,
-                              char* buffer, std::uint32_t size)
+// Text in the ANSI code page, as the profile calls read a file and as its A calls give it.
+std::wstring fromAnsi(const char* text)
 {
-    return GetPrivateProfileStringA(section, key, defaultText, buffer, size, path);
+    const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (length <= 1)
+        return std::wstring();
+    std::vector<wchar_t> wide(static_cast<std::size_t>(length));
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
+    return std::wstring(wide.data());
 }
 
-bool writeProfileText(const char* path, const char* section, const char* key, const char* value)
+// The UTF-16 text back in the ANSI code page into a buffer of size bytes, cut on a whole
+// character; the number of bytes written before the terminating zero.
+std::uint32_t toAnsi(const wchar_t* text, char* buffer, std::uint32_t size)
 {
-    return WritePrivateProfileStringA(section, key, value, path) != FALSE;
+    if (size == 0)
+        return 0;
+    const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes;
+    if (length > 1) {
+        std::vector<char> made(static_cast<std::size_t>(length));
+        WideCharToMultiByte(CP_ACP, 0, text, -1, made.data(), length, nullptr, nullptr);
+        bytes = made.data();
+    }
+    std::size_t end = 0;
+    while (end < bytes.size()) {
+        const std::size_t width = IsDBCSLeadByte(static_cast<BYTE>(bytes[end])) && end + 1 < bytes.size() ? 2 : 1;
+        if (end + width > size - 1)
+            break;
+        end += width;
+    }
+    bytes.copy(buffer, end);
+    buffer[end] = '\0';
+    return static_cast<std::uint32_t>(end);
+}
+
+}  // namespace
+
+// The W calls, for the path: the file's name may hold any letter. Its contents are read
+// and written in the ANSI code page either way, so the bytes that the game gets and
+// leaves are those of the A calls: Shift-JIS on a Japanese system and under the
+// program's manifest.
+std::uint32_t readProfileText(const FilePath& path, const char* section, const char* key, const char* defaultText,
+                              char* buffer, std::uint32_t size)
+{
+    std::vector<wchar_t> wide(size > 0 ? size : 1, L'\0');
+    GetPrivateProfileStringW(fromAnsi(section).c_str(), fromAnsi(key).c_str(), fromAnsi(defaultText).c_str(),
+                             wide.data(), static_cast<DWORD>(wide.size()), path.c_str());
+    return toAnsi(wide.data(), buffer, size);
+}
+
+bool writeProfileText(const FilePath& path, const char* section, const char* key, const char* value)
+{
+    return WritePrivateProfileStringW(fromAnsi(section).c_str(), fromAnsi(key).c_str(), fromAnsi(value).c_str(),
+                                      path.c_str()) != FALSE;
 }
 
 std::intptr_t printStatus(WindowHandle window, std::int32_t pane, const char* format, ...)
@@ -63,6 +108,14 @@ std::intptr_t printStatus(WindowHandle window, std::int32_t pane, const char* fo
     const std::wstring shown = toScreen(text);
     return SendMessageW(state->statusBar, SB_SETTEXTW, static_cast<WPARAM>(pane),
                         reinterpret_cast<LPARAM>(shown.c_str()));
+}
+
+void printStatusText(WindowHandle window, std::int32_t pane, const std::wstring& text)
+{
+    const WindowState* state = stateOf(window);
+    if (state == nullptr)
+        return;
+    SendMessageW(state->statusBar, SB_SETTEXTW, static_cast<WPARAM>(pane), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void setChecked(WindowHandle window, int id, bool on)
@@ -108,19 +161,16 @@ void requestClose(WindowHandle window)
     SendMessageA(static_cast<HWND>(window), WM_CLOSE, 0, 0);
 }
 
-bool makeTemporaryFile(const char* folder, char* name, std::size_t size)
+bool makeTemporaryFile(const FilePath& folder, FilePath& name)
 {
-    char made[MAX_PATH];
-    if (GetTempFileNameA(folder[0] != '\0' ? folder : ".", "npl", 0, made) == 0)
+    wchar_t made[MAX_PATH];
+    if (GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), L"npl", 0, made) == 0)
         return false;
-    if (std::snprintf(name, size, "%s", made) >= static_cast<int>(size)) {
-        DeleteFileA(made);
-        return false;
-    }
+    name = made;
     return true;
 }
 
-bool replaceFile(const char* from, const char* to)
+bool replaceFile(const FilePath& from, const FilePath& to)
 {
-    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }

@@ -1,6 +1,8 @@
 // Conversions between the program's Shift-JIS and the UTF-16 of the W calls.
 #include "ui/screen_text.h"
 
+#include "game/file_path.h"
+
 #include <string>
 #include <vector>
 
@@ -18,16 +20,6 @@ std::wstring widen(UINT codePage, const char* text)
     std::vector<wchar_t> wide(static_cast<std::size_t>(length));
     MultiByteToWideChar(codePage, 0, text, -1, wide.data(), length);
     return std::wstring(wide.data());
-}
-
-// True when the whole text fits the buffer with no character lost.
-bool narrowWhole(UINT codePage, const wchar_t* text, char* buffer, std::size_t size)
-{
-    BOOL lost = FALSE;
-    // The UTF-8 code page loses nothing and refuses to be asked.
-    const int length = WideCharToMultiByte(codePage, 0, text, -1, buffer, static_cast<int>(size), nullptr,
-                                           codePage == CP_UTF8 ? nullptr : &lost);
-    return length > 0 && !lost;
 }
 
 // The UTF-16 text as Shift-JIS into a buffer of size bytes, cut on a whole character.
@@ -61,17 +53,9 @@ std::wstring toScreen(const char* text)
     return widen(kProgramCodePage, text);
 }
 
-std::wstring pathToScreen(const char* path)
+FilePath pathFromShiftJis(const char* text)
 {
-    return widen(CP_ACP, path);
-}
-
-void pathFromScreen(const wchar_t* path, char* buffer, std::size_t size)
-{
-    if (size == 0)
-        return;
-    if (!narrowWhole(GetACP(), path, buffer, size) && !narrowWhole(kProgramCodePage, path, buffer, size))
-        buffer[0] = '\0';
+    return widen(kProgramCodePage, text);
 }
 
 void setScreenText(HWND window, const char* text)

@@ -16,14 +16,6 @@
 // The Shift-JIS text as UTF-16; an empty one for nullptr.
 std::wstring toScreen(const char* text);
 
-// Paths are handed to the ANSI file calls, so they are held in the system's code page,
-// which on a Japanese system is Shift-JIS. pathToScreen reads one so; pathFromScreen
-// writes a path into a buffer of size bytes in the system's code page, or, where that
-// cannot hold it, in Shift-JIS, so that at least its name shows right (such a file could
-// not be opened through the ANSI calls either). An empty path when neither holds it.
-std::wstring pathToScreen(const char* path);
-void pathFromScreen(const wchar_t* path, char* buffer, std::size_t size);
-
 // The few calls that take or give a text, in their W form.
 void setScreenText(HWND window, const char* text);
 // The window's text as Shift-JIS into a buffer of size bytes, cut after the last whole

@@ -25,8 +25,7 @@ struct EntryBox {
 
 // The paths of the file dialogs.
 struct DialogPaths {
-    char open[kPathSize] = "";  // the last chosen file, for the whole run
-    char save[kPathSize] = "";  // the proposed name, set before every save dialog
+    FilePath open;  // the last chosen file, for the whole run
 };
 
 struct WindowState {
@@ -40,7 +39,7 @@ struct WindowState {
     HCURSOR cursorBeforeWait = nullptr;   // brought back when long work ends
     BoardGeometry board;                  // the screen's DPI and the board's top
     GameState game;
-    std::string startFile;  // named on the command line, loaded once the window is shown
+    FilePath startFile;  // named on the command line, loaded once the window is shown
 };
 
 // The record that a window of this layer keeps (the main window from its creation, the

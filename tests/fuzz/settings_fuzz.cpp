@@ -78,24 +78,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (equals != std::string::npos) keys[line.substr(0, equals)] = line.substr(equals + 1);
         start = end + 1;
     }
-    const std::string program = keys.count("exe") ? keys["exe"] : "D:\\games\\numpl.exe";
+    // The program's path, written in Shift-JIS in the input.
+    const FilePath program = pathFromShiftJis(keys.count("exe") ? keys["exe"].c_str() : "D:\\games\\numpl.exe");
     keys.erase("exe");
 
     fakeProfiles.clear();
     // A first read with no file tells where the file is looked for; the store files the
     // keys under that path.
-    const std::string path = readSettings(program.c_str()).file.path;
+    const FilePath path = readSettings(program).file.path;
     for (const auto& key : keys) fakeProfiles[path][sectionOf(key.first)][key.first] = key.second;
-    const Settings settings = readSettings(program.c_str());
+    const Settings settings = readSettings(program);
     const bool debugMode = settings.debug;
-    const char* programDir = settings.programDir;
-    const char* dataDir = settings.dataDir;
+    const FilePath& programDir = settings.programDir;
+    const FilePath& dataDir = settings.dataDir;
     const char* fontFace = settings.fontFace;
 
-    FUZZ_CHECK(std::strlen(programDir) <= static_cast<std::size_t>(kPathSize), "programDir of %zu",
-               std::strlen(programDir));
-    FUZZ_CHECK(std::strlen(settings.file.path) < static_cast<std::size_t>(kPathSize), "path of %zu",
-               std::strlen(settings.file.path));
+    FUZZ_CHECK(program.compare(0, programDir.size(), programDir) == 0, "programDir of %zu is no beginning",
+               programDir.size());
+    FUZZ_CHECK(fileNameStart(program) == programDir.size(), "programDir ends at %zu", programDir.size());
+    FUZZ_CHECK(path == programDir + L"numpl.ini", "the file is not beside the program");
     FUZZ_CHECK(path == settings.file.path, "the path changed between two reads");
 
     for (const NumberKey& key : kNumbers) {
@@ -128,13 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                settings.title);
 
     const std::string folder = keys.count("DataDir") ? asRead(keys["DataDir"]) : "";
-    FUZZ_CHECK(std::strlen(dataDir) <= static_cast<std::size_t>(kPathSize - 1), "dataDir of %zu",
-               std::strlen(dataDir));
-    const std::size_t programLength = std::strlen(programDir);
-    if (programLength < static_cast<std::size_t>(kPathSize - 1)) {
-        FUZZ_CHECK(std::strncmp(dataDir, programDir, programLength) == 0, "dataDir '%s' not in '%s'",
-                   dataDir, programDir);
-        checkCut("DataDir", dataDir + programLength, folder, kPathSize - 1 - programLength);
-    }
+    FUZZ_CHECK(dataDir == programDir + pathFromShiftJis(folder.c_str()), "dataDir of %zu is not DataDir's folder",
+               dataDir.size());
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "fake_view.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include <iconv.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -18,6 +20,8 @@ void FakeView::reset()
 {
     for (auto& pane : panes)
         pane.clear();
+    for (auto& pane : widePanes)
+        pane.clear();
     messages.clear();
     answers.clear();
     defaultAnswer = kAnswerYes;
@@ -30,8 +34,8 @@ void FakeView::reset()
     closeRequests = 0;
     helpShown = 0;
     aboutShown = 0;
-    openFileAnswer = nullptr;
-    saveFileAnswer = nullptr;
+    openFileAnswer.reset();
+    saveFileAnswer.reset();
     lastSaveLevel = -1;
     temporaryFileFails = false;
     replaceFails = false;
@@ -48,6 +52,53 @@ std::intptr_t printStatus(WindowHandle, std::int32_t pane, const char* format, .
     if (pane >= 0 && pane < 3)
         fakeView.panes[pane] = text;
     return 1;
+}
+
+namespace {
+
+// The text from one encoding to the other by iconv; a character that cannot be converted
+// becomes '?' (or U+FFFD) as the platform's converter would replace it.
+std::string convert(const char* to, const char* from, const char* bytes, std::size_t size, const char* lost,
+                    std::size_t lostSize, std::size_t unit)
+{
+    iconv_t converter = iconv_open(to, from);
+    std::string out;
+    char* in = const_cast<char*>(bytes);
+    std::size_t left = size;
+    while (left > 0) {
+        char buffer[256];
+        char* at = buffer;
+        std::size_t room = sizeof buffer;
+        const std::size_t result = iconv(converter, &in, &left, &at, &room);
+        out.append(buffer, static_cast<std::size_t>(at - buffer));
+        if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            out.append(lost, lostSize);
+            const std::size_t skip = left < unit ? left : unit;
+            in += skip;
+            left -= skip;
+        }
+    }
+    iconv_close(converter);
+    return out;
+}
+
+}  // namespace
+
+FilePath pathFromShiftJis(const char* text)
+{
+    const wchar_t replacement = 0xFFFD;
+    const std::string wide = convert("WCHAR_T", "CP932", text, std::strlen(text),
+                                     reinterpret_cast<const char*>(&replacement), sizeof replacement, 1);
+    return FilePath(reinterpret_cast<const wchar_t*>(wide.data()), wide.size() / sizeof(wchar_t));
+}
+
+void printStatusText(WindowHandle, std::int32_t pane, const std::wstring& text)
+{
+    if (pane < 0 || pane >= 3)
+        return;
+    fakeView.widePanes[pane] = text;
+    fakeView.panes[pane] = convert("CP932", "WCHAR_T", reinterpret_cast<const char*>(text.data()),
+                                   text.size() * sizeof(wchar_t), "?", 1, sizeof(wchar_t));
 }
 
 void setChecked(WindowHandle, int id, bool on)
@@ -108,41 +159,47 @@ void showAbout(WindowHandle)
 {
     ++fakeView.aboutShown;
 }
-const char* chooseOpenFile(WindowHandle)
+bool chooseOpenFile(WindowHandle, FilePath& path)
 {
-    return fakeView.openFileAnswer;
-}
-
-const char* chooseSaveFile(WindowHandle, std::int32_t level)
-{
-    fakeView.lastSaveLevel = level;
-    return fakeView.saveFileAnswer;
-}
-
-bool makeTemporaryFile(const char* folder, char* name, std::size_t size)
-{
-    if (fakeView.temporaryFileFails)
+    if (!fakeView.openFileAnswer)
         return false;
-    std::string pattern = folder[0] != '\0' ? folder : "./";
-    if (pattern.back() != '/')
-        pattern += '/';
-    pattern += "numplXXXXXX";
-    if (pattern.size() >= size)
-        return false;
-    std::snprintf(name, size, "%s", pattern.c_str());
-    const int fd = mkstemp(name);
-    if (fd < 0)
-        return false;
-    close(fd);
+    path = *fakeView.openFileAnswer;
     return true;
 }
 
-bool replaceFile(const char* from, const char* to)
+bool chooseSaveFile(WindowHandle, std::int32_t level, FilePath& path)
 {
-    return !fakeView.replaceFails && std::rename(from, to) == 0;
+    fakeView.lastSaveLevel = level;
+    if (!fakeView.saveFileAnswer)
+        return false;
+    path = *fakeView.saveFileAnswer;
+    return true;
 }
 
-std::uint32_t readProfileText(const char* path, const char* section, const char* key, const char* defaultText,
+bool makeTemporaryFile(const FilePath& folder, FilePath& name)
+{
+    if (fakeView.temporaryFileFails)
+        return false;
+    FilePath pattern = folder.empty() ? L"./" : folder;
+    if (pattern.back() != L'/')
+        pattern += L'/';
+    // A name of ASCII letters, made by mkstemp through its UTF-8 form.
+    const std::string folderBytes = utf8Of(pattern);
+    std::string made = folderBytes + "numplXXXXXX";
+    const int fd = mkstemp(&made[0]);
+    if (fd < 0)
+        return false;
+    close(fd);
+    name = pattern + asciiPath(made.substr(folderBytes.size()));
+    return true;
+}
+
+bool replaceFile(const FilePath& from, const FilePath& to)
+{
+    return !fakeView.replaceFails && std::rename(utf8Of(from).c_str(), utf8Of(to).c_str()) == 0;
+}
+
+std::uint32_t readProfileText(const FilePath& path, const char* section, const char* key, const char* defaultText,
                               char* buffer, std::uint32_t size)
 {
     const char* value = defaultText;
@@ -159,7 +216,7 @@ std::uint32_t readProfileText(const char* path, const char* section, const char*
     return static_cast<std::uint32_t>(std::strlen(buffer));
 }
 
-bool writeProfileText(const char* path, const char* section, const char* key, const char* value)
+bool writeProfileText(const FilePath& path, const char* section, const char* key, const char* value)
 {
     fakeProfiles[path][section][key] = value;
     return true;

@@ -5,8 +5,11 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/file_path.h"
 
 struct ShownMessage {
     std::string text;
@@ -14,7 +17,8 @@ struct ShownMessage {
 };
 
 struct FakeView {
-    std::string panes[3];
+    std::string panes[3];       // as Shift-JIS; a text of any letters as far as Shift-JIS holds it
+    std::wstring widePanes[3];  // the last text of any letters, as it was given
     std::vector<ShownMessage> messages;
     std::deque<int> answers;  // scripted answers to boxes, taken in order
     int defaultAnswer;        // for a box when no scripted answer is left; OK boxes answer OK
@@ -27,8 +31,8 @@ struct FakeView {
     int closeRequests;
     int helpShown;
     int aboutShown;
-    const char* openFileAnswer;  // what chooseOpenFile returns
-    const char* saveFileAnswer;
+    std::optional<FilePath> openFileAnswer;  // what chooseOpenFile gives; none: cancelled
+    std::optional<FilePath> saveFileAnswer;
     int lastSaveLevel;
     bool temporaryFileFails;  // makeTemporaryFile makes nothing
     bool replaceFails;        // replaceFile leaves both files as they are
@@ -44,5 +48,5 @@ extern FakeView fakeView;
 bool isChecked(int id);
 
 // path -> section -> key -> value
-using ProfileStore = std::map<std::string, std::map<std::string, std::map<std::string, std::string>>>;
+using ProfileStore = std::map<FilePath, std::map<std::string, std::map<std::string, std::string>>>;
 extern ProfileStore fakeProfiles;

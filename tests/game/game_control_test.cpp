@@ -140,7 +140,7 @@ TEST_F(GameTest, RefusedStartIsRatedForTheSaveDialog)
     EXPECT_FALSE(startGame(game, game.board->puzzle));
     fillPuzzle(firstDigits(14).c_str());
     EXPECT_FALSE(startGame(game, game.board->puzzle));
-    fakeView.saveFileAnswer = nullptr;  // the dialog is cancelled
+    fakeView.saveFileAnswer.reset();  // the dialog is cancelled
     onSaveCommand(game, game.board->mainWindow);
     EXPECT_EQ(fakeView.lastSaveLevel, rater.rating.level);
     onSaveCommand(game, game.board->mainWindow);

@@ -247,6 +247,22 @@ const std::vector<std::string> kGameLines = {
     "#,,,,,,,,,",           "#123456789,,,,,,,,,"};
 const std::string kGameFile = fileOf(kGameLines);
 
+// A native file name (UTF-8) as the path that the dialogs give.
+FilePath widePath(const std::string& utf8)
+{
+    FilePath path;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        unsigned long code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        path += static_cast<wchar_t>(code);
+        i += static_cast<std::size_t>(length);
+    }
+    return path;
+}
+
 class PuzzleFileTest : public GameTest {
   protected:
     fs::path folder;
@@ -283,12 +299,12 @@ class PuzzleFileTest : public GameTest {
     }
     void load(const std::string& path)
     {
-        fakeView.openFileAnswer = path.c_str();
+        fakeView.openFileAnswer = widePath(path);
         onLoadCommand(game, game.board->mainWindow);
     }
     std::string save(const std::string& path)
     {
-        fakeView.saveFileAnswer = path.c_str();
+        fakeView.saveFileAnswer = widePath(path);
         onSaveCommand(game, game.board->mainWindow);
         return contents(path);
     }
@@ -365,7 +381,7 @@ TEST_F(PuzzleFileTest, WindowClosedUnderTheRefusalLeavesTheReleasedBoardAlone)
     fakeView.whileBoxIsUp = [this] {
         game.board.reset();
     };
-    fakeView.openFileAnswer = path.c_str();
+    fakeView.openFileAnswer = widePath(path);
     onLoadCommand(game, reinterpret_cast<WindowHandle>(1));
     EXPECT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(game.board, nullptr);
@@ -387,7 +403,7 @@ std::string nestedFolder;
 void nestedLoad(GameState& game, const char* name)
 {
     const std::string path = nestedFolder + "/" + name;
-    fakeView.openFileAnswer = path.c_str();
+    fakeView.openFileAnswer = widePath(path);
     onLoadCommand(game, game.board->mainWindow);
 }
 
@@ -464,19 +480,54 @@ TEST_F(PuzzleFileTest, NoMemoRowsKeepTheMemosOfThePlayersDigitsOnly)
 
 TEST_F(PuzzleFileTest, StatusShowsTheNameAfterTheLastSeparatorOnly)
 {
-    // "表" is 95 5C in Shift-JIS: its second byte is no separator.
-    load(put("\x95\x5c.csv", kGameFile));
-    EXPECT_EQ(fakeView.panes[1], "\x95\x5c.csv");
-    load(put("sub\\L02-01.dat", kGameFile));
-    EXPECT_EQ(fakeView.panes[1], "L02-01.dat");
+    struct Case {
+        std::string name;  // the file's native (UTF-8) name
+        FilePath shown;
+    };
+    // "表" ends in the byte of a backslash in Shift-JIS; the others are letters that
+    // Shift-JIS lacks, one of them beyond the 16 bits of a UTF-16 unit.
+    for (const Case& c : {Case{u8"表.csv", L"表.csv"}, Case{"sub\\L02-01.dat", L"L02-01.dat"},
+                          Case{u8"café Дмитрий 说🧩.csv", L"café Дмитрий 说🧩.csv"}}) {
+        load(put(c.name, kGameFile));
+        EXPECT_EQ(fakeView.widePanes[1], c.shown) << c.name;
+        EXPECT_EQ(game.gameMode, Game) << c.name;
+    }
+    // What Shift-JIS can show of it.
+    EXPECT_EQ(fakeView.panes[1], "caf? Дмитрий ??.csv");
+}
+
+TEST_F(PuzzleFileTest, SaveAndLoadInAFolderOfLettersThatShiftJisLacks)
+{
+    const fs::path named = folder / u8"José Łukasz Дмитрий 说 🧩";
+    fs::create_directories(named);
+    const std::string path = (named / u8"müller 说.csv").string();
+    fillPuzzle(kUniquePuzzle);
+    ASSERT_TRUE(startGame(game, game.board->puzzle));
+    game.board->puzzle.at(0, 2).setValue(4);
+    game.board->puzzle.at(0, 3).setMemo("26");
+    const std::string saved = save(path);
+    EXPECT_EQ(saved, puzzleFileText(game.board->puzzle));
+    EXPECT_TRUE(fakeView.messages.empty());
+    // Saved again over itself: replaced, and the temporary file beside it gone.
+    EXPECT_EQ(save(path), saved);
+    EXPECT_EQ(std::distance(fs::directory_iterator(named), fs::directory_iterator()), 1);
+
+    game.board->puzzle.at(0, 2).setValue(0);
+    game.board->puzzle.at(0, 3).setMemo("");
+    load(path);
+    EXPECT_TRUE(fakeView.messages.empty());
+    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_EQ(puzzleFileText(game.board->puzzle), saved);
+    const FilePath name = L"müller 说.csv";
+    EXPECT_EQ(fakeView.widePanes[1], name);
 }
 
 TEST_F(PuzzleFileTest, DebugModeShowsTheFolderAlsoWhenCancelled)
 {
-    std::snprintf(game.settings.dataDir, sizeof game.settings.dataDir, "%s", "Z:\\games\\puzzles");
+    game.settings.dataDir = L"Z:\\games\\Дмитрий 说\\puzzles";
     game.debugMode = 1;
     onLoadCommand(game, game.board->mainWindow);
-    EXPECT_EQ(fakeView.panes[2], "DataDir=Z:\\games\\puzzles");
+    EXPECT_EQ(fakeView.widePanes[2], L"DataDir=" + game.settings.dataDir);
     EXPECT_EQ(fakeView.panes[1], "");
     EXPECT_EQ(game.boardTouched, 0);
     EXPECT_EQ(fakeView.invalidations, 0);
@@ -573,7 +624,7 @@ TEST_F(PuzzleFileTest, FailedSaveIsReportedAndKeepsTheOldFileAlone)
         fakeView.reset();
         fakeView.temporaryFileFails = c.temporaryFileFails;
         fakeView.replaceFails = c.replaceFails;
-        fakeView.saveFileAnswer = c.path.c_str();
+        fakeView.saveFileAnswer = widePath(c.path);
         onSaveCommand(game, game.board->mainWindow);
         ASSERT_EQ(fakeView.messages.size(), 1u) << c.path;
         EXPECT_EQ(fakeView.messages[0].text, "ファイルを保存できませんでした");

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kProgram = "D:\\games\\numpl.exe";
-constexpr const char* kIni = "D:\\games\\numpl.ini";
+const FilePath kProgram = L"D:\\games\\numpl.exe";
+const FilePath kIni = L"D:\\games\\numpl.ini";
 
 class SettingsTest : public ::testing::Test {
   protected:
@@ -24,8 +24,8 @@ class SettingsTest : public ::testing::Test {
 TEST_F(SettingsTest, NoFileGivesEveryDefault)
 {
     const Settings settings = readSettings(kProgram);
-    EXPECT_STREQ(settings.programDir, "D:\\games\\");
-    EXPECT_STREQ(settings.file.path, kIni);
+    EXPECT_EQ(settings.programDir, L"D:\\games\\");
+    EXPECT_EQ(settings.file.path, kIni);
     EXPECT_EQ(settings.window.left, 50);
     EXPECT_EQ(settings.window.top, 50);
     EXPECT_EQ(settings.window.width, 420);
@@ -35,7 +35,7 @@ TEST_F(SettingsTest, NoFileGivesEveryDefault)
     EXPECT_STREQ(settings.fontFace, "Arial Unicode MS");
     EXPECT_FALSE(settings.debug);
     EXPECT_STREQ(settings.title, "ZUXナンバープレイス");
-    EXPECT_STREQ(settings.dataDir, "D:\\games\\");
+    EXPECT_EQ(settings.dataDir, L"D:\\games\\");
     EXPECT_TRUE(fakeProfiles.empty());  // reading writes nothing
 }
 
@@ -156,22 +156,53 @@ TEST_F(SettingsTest, PassPhraseInAnotherSectionDoesNothing)
     EXPECT_FALSE(readSettings(kProgram).debug);
 }
 
-TEST_F(SettingsTest, DataDirIsRelativeToTheProgramFolder)
+TEST_F(SettingsTest, DataDirIsShiftJisTextUnderTheProgramFolder)
 {
-    set("system", "DataDir", "puzzles");
-    EXPECT_STREQ(readSettings(kProgram).dataDir, "D:\\games\\puzzles");
-
+    struct Case {
+        const char* dataDir;  // as the file holds it
+        FilePath expected;
+    };
+    for (const Case& c : {Case{"puzzles", L"D:\\games\\puzzles"}, Case{"", L"D:\\games\\"},
+                          Case{"問題集\\表", L"D:\\games\\問題集\\表"},
+                          Case{"..\\パズル", L"D:\\games\\..\\パズル"}}) {
+        set("system", "DataDir", c.dataDir);
+        EXPECT_EQ(readSettings(kProgram).dataDir, c.expected) << c.dataDir;
+    }
+    // As long as a path may be: 259 units of UTF-16.
     set("system", "DataDir", std::string(400, 'd'));
-    const Settings settings = readSettings(kProgram);
-    EXPECT_EQ(std::strlen(settings.dataDir), 259u);
-    EXPECT_EQ(std::string(settings.dataDir).rfind("D:\\games\\dd", 0), 0u);
+    EXPECT_EQ(readSettings(kProgram).dataDir, L"D:\\games\\" + FilePath(259 - 9, L'd'));
 }
 
-TEST_F(SettingsTest, ProgramFolderKeepsDoubleByteNamesWhole)
+TEST_F(SettingsTest, DataDirIsNeverCutBetweenTheTwoHalvesOfALetter)
 {
-    // The second byte of 表 is a backslash; it must not count as a separator.
-    EXPECT_STREQ(readSettings("Z:\\home\\表\\numpl.exe").programDir, "Z:\\home\\表\\");
-    EXPECT_STREQ(readSettings("Z:\\表").programDir, "Z:\\");
+    // 🧩 as the two UTF-16 units that Windows gives, at units 258 and 259 of the folder.
+    const FilePath program = L"D:\\" + FilePath(255, L'p') + FilePath{wchar_t(0xD83E), wchar_t(0xDDE9)} + L"\\numpl.exe";
+    EXPECT_EQ(readSettings(program).dataDir, program.substr(0, 258));
+
+}
+
+TEST_F(SettingsTest, FileBesideAProgramInAFolderOfAnyLetters)
+{
+    // 表 ends in the byte of a backslash in Shift-JIS; the others are letters Shift-JIS lacks.
+    struct Case {
+        FilePath program;
+        FilePath folder;
+    };
+    for (const Case& c : {Case{L"Z:\\home\\表\\numpl.exe", L"Z:\\home\\表\\"}, Case{L"Z:\\表", L"Z:\\"},
+                          Case{L"C:\\Jeux\\José\\numpl.exe", L"C:\\Jeux\\José\\"},
+                          Case{L"C:\\users\\Дмитрий\\说 🧩\\numpl.exe", L"C:\\users\\Дмитрий\\说 🧩\\"},
+                          Case{L"numpl.exe", L""}}) {
+        fakeProfiles.clear();
+        fakeProfiles[c.folder + L"numpl.ini"]["system"]["win_top"] = "77";
+        Settings settings = readSettings(c.program);
+        EXPECT_EQ(settings.programDir, c.folder);
+        EXPECT_EQ(settings.file.path, c.folder + L"numpl.ini");
+        EXPECT_EQ(settings.window.top, 77);
+        settings.window.left = 5;
+        writeSettings(settings);
+        EXPECT_EQ(fakeProfiles[c.folder + L"numpl.ini"]["system"]["win_left"], "5");
+        EXPECT_EQ(fakeProfiles.size(), 1u);
+    }
 }
 
 TEST_F(SettingsTest, ClosingWritesThePositionOnlyAsDecimalText)
