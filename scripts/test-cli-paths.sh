@@ -69,11 +69,13 @@ make_tree() {
     cp puzzles/L05-01.csv "$1/josé/パズル.csv"
     # Puzzle lines, one twice, one with Shift-JIS text after its 81 digits (説明), which
     # canon --unique prints as it is.
+    grep -E '^[0-9.]{81}' tests/data/cli_sample.txt | cut -c1-81 | head -n 5 >"$1/lines"
     {
-        head -n 4 tests/data/cli_sample.txt
-        head -n 1 tests/data/cli_sample.txt
-        printf '%s \220\340\226\276\n' "$(sed -n 5p tests/data/cli_sample.txt | cut -c1-81)"
+        head -n 4 "$1/lines"
+        head -n 1 "$1/lines"
+        printf '%s \220\340\226\276\n' "$(sed -n 5p "$1/lines")"
     } >"$1/Дмитрий 说/ü 🧩.txt"
+    rm "$1/lines"
     cp puzzles/L01-01.csv "$1/🧩 ł/a1.csv"
     cp puzzles/L02-01.csv "$1/🧩 ł/B2.csv"
     cp puzzles/L03-01.csv "$1/🧩 ł/ü3.csv"
@@ -82,8 +84,8 @@ make_tree() {
 }
 
 # run_case HOW NATIVE_ARGS WINE_ARGS: the native tool on NATIVE_ARGS in the native tree and
-# numpl-cli.exe on WINE_ARGS in the Wine tree must give the same exit status, the same
-# standard output and error (in pipe_form) and leave the same files. The arguments are
+# numpl-cli.exe on WINE_ARGS in the Wine tree must both succeed and give the same
+# standard output and error (in pipe_form), and leave the same files. The arguments are
 # shell words; '@' stands for the tree's folder: none for HOW direct (wine numpl-cli.exe
 # ARGS) and cmd (wine cmd /c numpl-cli.exe ARGS, '\' for '/' in WINE_ARGS), the full path
 # for full (through cmd.exe, the Windows path from winepath).
@@ -102,6 +104,8 @@ run_case() {
     nat_rc=0
     (cd "$work/native" && eval "set -- $nat_args" && "$native" "$@") >"$work/native.out" 2>"$work/native.err" ||
         nat_rc=$?
+    # Every case is one that works: two tools failing alike would prove nothing.
+    [ "$nat_rc" = 0 ] || { cat "$work/native.err" >&2; fail "the native tool failed on $nat_args"; }
     wine_rc=0
     if [ "$how" = direct ]; then
         (cd "$work/wine" && eval "set -- $wine_args" && wine "$exe" "$@") >"$work/wine.out" 2>"$work/wine.err" ||
@@ -118,8 +122,7 @@ run_case() {
             exit 1
         fi
     done
-    [ "$nat_rc" = "$wine_rc" ] ||
-        fail "$LC_ALL, $how: numpl-cli.exe $wine_args: exit status $wine_rc, the native tool's $nat_rc"
+    [ "$wine_rc" = 0 ] || fail "$LC_ALL, $how: numpl-cli.exe $wine_args: exit status $wine_rc"
     diff -r "$work/native" "$work/wine" >&2 ||
         fail "$LC_ALL, $how: numpl-cli.exe $wine_args: the files written differ from the native tool's"
 }
