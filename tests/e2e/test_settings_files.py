@@ -15,7 +15,7 @@ from harness import (CLOSE_QUESTION, DEBUG_TITLE, IDCANCEL, IDM_LOAD, IDM_SAVE, 
                      GameTestCase)
 
 DEFAULT_RECT = (50, 50, 470, 550)
-PATH_LIMIT = 259  # characters of dataDir, the NUL not counted
+PATH_LIMIT = 259  # UTF-16 units of dataDir, the NUL not counted
 SIZE_LIMIT = 32767  # the window system keeps a window's width and height within 0..32767
 
 
@@ -65,6 +65,18 @@ def cut(text, limit):
     kept, size = "", 0
     for ch in text:
         width = len(ch.encode("cp932"))
+        if size + width > limit:
+            break
+        kept, size = kept + ch, size + width
+    return kept
+
+
+def cut_units(text, limit):
+    """The longest beginning of text that fits in limit units of UTF-16
+    without half a letter past U+FFFF."""
+    kept, size = "", 0
+    for ch in text:
+        width = len(ch.encode("utf-16-le")) // 2
         if size + width > limit:
             break
         kept, size = kept + ch, size + width
@@ -246,10 +258,9 @@ class SettingsFileTest(GameTestCase):
             return "sub\\" * 80
 
         def double_byte(folder):
-            # 表 ends in a backslash byte. The one-byte pad makes the limit fall
-            # between the two bytes of a 表.
-            room = PATH_LIMIT - len(folder.encode("cp932"))
-            return "a" * (1 - room % 2) + "表" * 200
+            # 表 ends in a backslash byte in Shift-JIS; the folder is as long in
+            # letters as in UTF-16 units.
+            return "表" * 300
 
         def settings(data_dir):
             def write(game):
@@ -263,12 +274,11 @@ class SettingsFileTest(GameTestCase):
                 self.assertEqual(game.title(), DEBUG_TITLE)
                 self.assertEqual(game.window_rect(), DEFAULT_RECT)
                 folder = windows_path(game.dir) + "\\"
-                expected = cut(folder + game.data_dir, PATH_LIMIT)
-                if data_dir is double_byte:
-                    self.assertEqual(len(expected.encode("cp932")), PATH_LIMIT - 1)
+                expected = cut_units(folder + game.data_dir, PATH_LIMIT)
+                self.assertEqual(len(expected), PATH_LIMIT)
 
                 # The dialogs open on a folder that cannot exist and can be
-                # cancelled; debug mode shows the folder, cut whole characters.
+                # cancelled; debug mode shows the folder, cut as long as a path may be.
                 self.assertEqual(self.cancel_file_dialog(game, IDM_LOAD), "")
                 self.assertEqual(game.status(2), "DataDir=" + expected)
                 self.assertEqual(self.cancel_file_dialog(game, IDM_SAVE), "L00-01.csv")
