@@ -100,5 +100,9 @@ std::int32_t reduceNumberInRange(std::int32_t value, bool debugMode)
 
 std::int32_t digCount(RandomSource& random, std::int32_t valueRead, bool debugMode)
 {
-    return reduceNumberInRange(valueRead, debugMode) + randomBelow(random, 5) - 2;
+    // Debug mode lets any ReduceNumber through, and one near the top of int32 must not wrap
+    // below zero with the draw. No grid loses more than 81 digits, so a count past 81 digs
+    // exactly as 81 does.
+    const std::int32_t wanted = reduceNumberInRange(valueRead, debugMode);
+    return (wanted < 81 ? wanted : 81) + randomBelow(random, 5) - 2;
 }
