@@ -38,7 +38,8 @@ struct BookSource {
     std::string where;
 };
 
-bool readBookOptions(int argc, char** argv, BookOptions& options)
+// kRunCommand, or the status to end with.
+int readBookOptions(int argc, char** argv, BookOptions& options)
 {
     options.make.count = -1;  // not given
     const std::vector<CliOption> table = {
@@ -51,19 +52,20 @@ bool readBookOptions(int argc, char** argv, BookOptions& options)
         numberOption("--count", options.make.count, 1, INT_MAX),
         numberOption("--seed", options.make.seed, 0, UINT_MAX),
     };
-    if (!readOptions(argc, argv, 2, table, &options.files))
-        return false;
+    const int read = readOptions("book", argc, argv, table, &options.files);
+    if (read != kRunCommand)
+        return read;
     const bool making = options.make.level != 0 || options.make.count >= 0 || options.make.seed >= 0;
     if (making && !options.files.empty()) {
         printText(stderr, "numpl-cli: book takes puzzles from FILEs or makes them (--level, --count, "
                              "--seed), not both\n");
-        return false;
+        return kExitUsage;
     }
     if (making && options.make.count < 0)
         options.make.count = 1;
     if (!making && options.files.empty())
         options.files.push_back("-");
-    return true;
+    return kRunCommand;
 }
 
 // Each puzzle's Level and solution, as a game start finds them; false when a puzzle has
@@ -119,8 +121,9 @@ bool gatherPuzzles(const BookOptions& options, std::vector<BookSource>& sources)
 int bookCommand(int argc, char** argv)
 {
     BookOptions options;
-    if (!readBookOptions(argc, argv, options))
-        return kExitUsage;
+    const int read = readBookOptions(argc, argv, options);
+    if (read != kRunCommand)
+        return read;
     BookLayout layout;
     layout.perPage = kPerPageValues[options.perPage];
     layout.paper = options.paper == 0 ? Paper::kA4 : Paper::kLetter;
@@ -134,15 +137,21 @@ int bookCommand(int argc, char** argv)
         }
         layout.title = options.title;
     }
+    // Opened first: an output that cannot be written is told before the work, and the
+    // temporary file is there while the puzzles are made, for a signal to take away.
+    OutputFile output;
+    if (!openOutput(options.output, output))
+        return kExitUsage;
     std::vector<BookSource> sources;
     std::vector<BookPuzzle> puzzles;
     // Every refusal is told, those of lines that are no puzzle and those of puzzles alike.
-    const bool read = gatherPuzzles(options, sources);
-    if (!solvePuzzles(sources, puzzles) || !read)
-        return kExitUsage;
-    if (puzzles.empty()) {
+    const bool gathered = gatherPuzzles(options, sources);
+    const bool solved = solvePuzzles(sources, puzzles);
+    if (gathered && solved && puzzles.empty())
         printText(stderr, "numpl-cli: book: no puzzles to print\n");
+    if (!gathered || !solved || puzzles.empty()) {
+        discardOutput(output);
         return kExitUsage;
     }
-    return writeOutput(options.output, bookHtml(puzzles, layout)) ? 0 : kExitUsage;
+    return finishOutput(output, bookHtml(puzzles, layout)) ? 0 : kExitUsage;
 }

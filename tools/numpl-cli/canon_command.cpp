@@ -55,13 +55,15 @@ int canonCommand(int argc, char** argv)
     bool unique = false;
     std::vector<std::string> names;
     const std::vector<CliOption> table = {flagOption("--unique", unique)};
-    if (!readOptions(argc, argv, 2, table, &names))
-        return kExitUsage;
+    const int read = readOptions("canon", argc, argv, table, &names);
+    if (read != kRunCommand)
+        return read;
     Canonicalizer canonicalizer;
     std::unordered_set<PackedForm, PackedFormHash> seen;
     long long puzzles = 0;
     long long duplicates = 0;
     bool bad = false;
+    int writeError = 0;  // of a flush before a message
     PuzzleSink sink;
     sink.takePuzzleLine = [&](const std::string& digits, const std::string& line) {
         std::uint8_t cells[81];
@@ -76,14 +78,15 @@ int canonCommand(int argc, char** argv)
         else
             ++duplicates;
     };
-    sink.takeError = [&bad](const std::string& message) {
+    sink.takeError = [&bad, &writeError](const std::string& message) {
         bad = true;
-        std::fflush(stdout);
+        if (writeError == 0)
+            writeError = flushStandardOutput();
         writeText(stderr, message);
     };
     const bool opened = readPuzzleInputs(names, true, sink, [](const char*) {});
-    std::fflush(stdout);
-    if (unique)
+    const bool written = finishStandardOutput(writeError);
+    if (unique && written)
         printText(stderr, "numpl-cli: canon --unique: %lld of %lld puzzles were duplicates\n", duplicates, puzzles);
-    return bad || !opened ? kExitUsage : 0;
+    return bad || !opened || !written ? kExitUsage : 0;
 }

@@ -1,12 +1,19 @@
 // The options of numpl-cli's commands: each command reads its own through one table, so
-// that every option is told and checked the same way.
+// that every option is told and checked the same way, as command-line tools do: "--"
+// ends the options, "--name=value" is "--name value", "--help" (or "-h") prints the
+// command's own usage and ends with status 0.
 #pragma once
 
 #include <string>
 #include <vector>
 
 constexpr int kExitUsage = 2;
-extern const char kUsage[];
+// What readOptions gives when the command is to run.
+constexpr int kRunCommand = -1;
+
+// The usage of every command, and of one ("rate", "generate", "canon", "book").
+const std::string& usageText();
+std::string commandUsage(const char* command);
 
 // One option of a table. Exactly one of flag, number and text is set.
 struct CliOption {
@@ -15,7 +22,7 @@ struct CliOption {
     long long* number = nullptr; // a number from lo to hi, or the index of one of choices
     long long lo = 0;
     long long hi = 0;
-    const char* const* choices = nullptr;  // the values allowed, ended by nullptr
+    const char* const* choices = nullptr;  // the values allowed, ended by nullptr, in any case
     const char** text = nullptr;           // any text, which follows the option
     const char* needs = "a number";        // what the option's message says it needs
 };
@@ -25,11 +32,13 @@ CliOption numberOption(const char* name, long long& target, long long lo, long l
 CliOption choiceOption(const char* name, long long& target, const char* const* choices);
 CliOption textOption(const char* name, const char*& target, const char* needs);
 
-// Reads argv[first] on by the table. Arguments that are no option (and "-") are FILE
-// operands, their wildcards expanded on Windows (addFileOperand), or, when operands is
-// nullptr, unknown options. False when an argument is no option of the table, its value
-// is missing or wrong, or a pattern matches no file; the message is then told.
-bool readOptions(int argc, char** argv, int first, const std::vector<CliOption>& table,
-                 std::vector<std::string>* operands);
+// Reads argv[2] on, the options of `command`, by the table. Arguments that are no option
+// ("-" and every one after "--" included) are FILE operands, their wildcards expanded on
+// Windows (addFileOperand); with operands nullptr the command takes none, and one is
+// refused. kRunCommand when the command is to run; else the status to end with: 0 after
+// --help, kExitUsage when an argument is no option of the table, a value is missing or
+// wrong, or a pattern matches no file, the message then told.
+int readOptions(const char* command, int argc, char** argv, const std::vector<CliOption>& table,
+                std::vector<std::string>* operands);
 
 bool parseNumber(const char* text, long long lo, long long hi, long long& value);

@@ -1,6 +1,8 @@
 #include "tools/numpl-cli/console_output.h"
 
+#include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <vector>
 
 #ifdef _WIN32
@@ -67,21 +69,57 @@ std::wstring wideFromShiftJis(const std::string& bytes)
 }
 #endif
 
-}  // namespace
-
-void writeText(std::FILE* stream, const std::string& text)
+void writeUtf8(std::FILE* stream, const std::string& text, bool terminal)
 {
 #ifdef _WIN32
     if (const HANDLE console = consoleOf(stream)) {
         std::fflush(stream);  // what the C library holds comes first
-        writeConsole(console, wideFromUtf8(text));
+        writeConsole(console, wideFromUtf8(terminal ? escapedControls(text, true) : text));
         return;
     }
     const std::string bytes = shiftJisFromUtf8(text);
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
 #else
+    if (terminal && isatty(fileno(stream))) {
+        const std::string shown = escapedControls(text, true);
+        std::fwrite(shown.data(), 1, shown.size(), stream);
+        return;
+    }
     std::fwrite(text.data(), 1, text.size(), stream);
 #endif
+}
+
+}  // namespace
+
+std::string escapedControls(const std::string& text, bool utf8)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        char escape[8];
+        if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            shown += escape;
+        } else if (utf8 && c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned char>(text[++i]));
+            shown += escape;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
+void writeText(std::FILE* stream, const std::string& text)
+{
+    writeUtf8(stream, text, true);
+}
+
+void writeOwnText(std::FILE* stream, const std::string& text)
+{
+    writeUtf8(stream, text, false);
 }
 
 void writeInputText(std::FILE* stream, const std::string& bytes)
@@ -89,11 +127,36 @@ void writeInputText(std::FILE* stream, const std::string& bytes)
 #ifdef _WIN32
     if (const HANDLE console = consoleOf(stream)) {
         std::fflush(stream);
-        writeConsole(console, wideFromShiftJis(bytes));
+        writeConsole(console, wideFromShiftJis(escapedControls(bytes, false)));
+        return;
+    }
+#else
+    if (isatty(fileno(stream))) {
+        const std::string shown = escapedControls(bytes, true);
+        std::fwrite(shown.data(), 1, shown.size(), stream);
         return;
     }
 #endif
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
+}
+
+int flushStandardOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
+bool finishStandardOutput(int error)
+{
+    const int last = flushStandardOutput();
+    if (last == 0 && error == 0)
+        return true;
+    const int why = error != 0 ? error : last;
+    if (why != EPIPE)
+        printText(stderr, "numpl-cli: cannot write the output: %s\n", std::strerror(why));
+    return false;
 }
 
 void printText(std::FILE* stream, const char* format, ...)

@@ -1,7 +1,11 @@
 #include "tools/numpl-cli/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +13,6 @@
 #include <io.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <cwchar>
 
 #include "tools/numpl-cli/console_output.h"
@@ -53,6 +56,80 @@ bool isFolder(const std::string& path)
 {
     const DWORD attributes = GetFileAttributesW(wideFromUtf8(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+
+int openToRead(const std::string& path)
+{
+    return _wopen(wideFromUtf8(path).c_str(), O_RDONLY | O_BINARY);
+}
+
+int standardInputFd()
+{
+    _setmode(0, _O_BINARY);
+    return 0;
+}
+
+long readSome(int fd, char* buffer, unsigned size)
+{
+    return _read(fd, buffer, size);
+}
+
+int closeFd(int fd)
+{
+    return _close(fd);
+}
+
+PathFacts pathFacts(const std::string& path)
+{
+    PathFacts facts;
+    struct _stat64 info;
+    if (_wstat64(wideFromUtf8(path).c_str(), &info) != 0)
+        return facts;
+    facts.exists = true;
+    facts.regular = (info.st_mode & _S_IFMT) == _S_IFREG;
+    facts.mode = info.st_mode & 0777;
+    return facts;
+}
+
+std::string linkTarget(const std::string& path)
+{
+    return path;
+}
+
+int createTemporaryBeside(const std::string& path, std::string& name)
+{
+    const std::size_t separator = path.find_last_of("\\/:");
+    const std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+    for (unsigned number = 0; number < 1000; ++number) {
+        name = folder + ".numpl-cli-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(number) + ".tmp";
+        // Shared for deletion, so that the Ctrl+C handler can remove it while it is open.
+        const HANDLE file = CreateFileW(wideFromUtf8(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+                continue;
+            errno = error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES;
+            return -1;
+        }
+        const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY);
+        if (fd < 0)
+            CloseHandle(file);
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int openToOverwrite(const std::string& path)
+{
+    return _wopen(wideFromUtf8(path).c_str(), O_WRONLY | O_TRUNC | O_BINARY);
+}
+
+bool setFileMode(int, unsigned)
+{
+    return true;  // Windows keeps no permission bits of this kind
 }
 
 namespace {
@@ -136,4 +213,89 @@ bool addFileOperand(const std::string& operand, std::vector<std::string>& names)
     return true;
 }
 
+int openToRead(const std::string& path)
+{
+    return open(path.c_str(), O_RDONLY);
+}
+
+int standardInputFd()
+{
+    return STDIN_FILENO;
+}
+
+long readSome(int fd, char* buffer, unsigned size)
+{
+    for (;;) {
+        const ssize_t n = read(fd, buffer, size);
+        if (n >= 0 || errno != EINTR)
+            return static_cast<long>(n);
+    }
+}
+
+int closeFd(int fd)
+{
+    return close(fd);
+}
+
+PathFacts pathFacts(const std::string& path)
+{
+    PathFacts facts;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return facts;
+    facts.exists = true;
+    facts.regular = S_ISREG(info.st_mode);
+    facts.linked = facts.regular && info.st_nlink > 1;
+    facts.mode = info.st_mode & 07777;
+    struct stat output;
+    facts.standardOutput =
+        fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == info.st_dev && output.st_ino == info.st_ino;
+    return facts;
+}
+
+std::string linkTarget(const std::string& path)
+{
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return path;
+    const std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+int createTemporaryBeside(const std::string& path, std::string& name)
+{
+    const std::size_t separator = path.find_last_of('/');
+    name = (separator == std::string::npos ? std::string() : path.substr(0, separator + 1)) + ".numpl-cli-XXXXXX";
+    return mkstemp(&name[0]);
+}
+
+int openToOverwrite(const std::string& path)
+{
+    return open(path.c_str(), O_WRONLY | O_TRUNC);
+}
+
+bool setFileMode(int fd, unsigned mode)
+{
+    return fchmod(fd, static_cast<mode_t>(mode)) == 0;
+}
+
 #endif
+
+bool writeAll(int fd, const char* bytes, std::size_t size)
+{
+    for (std::size_t at = 0; at < size;) {
+        const unsigned piece = static_cast<unsigned>(std::min<std::size_t>(size - at, 1u << 20));
+        errno = 0;
+        const long long n = static_cast<long long>(write(fd, bytes + at, piece));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (errno == 0)
+                errno = ENOSPC;  // nothing written: the disk is full
+            return false;
+        }
+        at += static_cast<std::size_t>(n);
+    }
+    return true;
+}

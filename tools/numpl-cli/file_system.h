@@ -2,6 +2,7 @@
 // the system in UTF-16, so that a path of any letters opens, whatever the code page.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -17,6 +18,37 @@ int createNewFile(const std::string& path);
 bool replaceFile(const std::string& from, const std::string& to);
 void removeFile(const std::string& path);
 bool isFolder(const std::string& path);
+
+// Reading bytes as they are: a file's descriptor, or -1 with errno set; standard input's
+// descriptor, binary on Windows too.
+int openToRead(const std::string& path);
+int standardInputFd();
+// Up to `size` bytes: how many, 0 at the end, -1 with errno set on an error.
+long readSome(int fd, char* buffer, unsigned size);
+// Writes all of it: false with errno set (ENOSPC for a write that took nothing).
+bool writeAll(int fd, const char* bytes, std::size_t size);
+int closeFd(int fd);
+
+// What --output finds at a path, its links followed.
+struct PathFacts {
+    bool exists = false;
+    bool regular = false;      // a plain file (not a folder, device or FIFO)
+    bool standardOutput = false;  // the very file standard output goes to
+    bool linked = false;       // a plain file with other hard links
+    unsigned mode = 0;         // its permission bits
+};
+PathFacts pathFacts(const std::string& path);
+// The path with its symbolic links followed, where they lead to a file or a folder that is
+// there; else the path itself.
+std::string linkTarget(const std::string& path);
+// A new file in the folder of `path` whose name no file has, short whatever the name of
+// `path`: its descriptor, and its path in `name`; -1 with errno set. The file can be
+// removed while it is open, so that a signal's handler can take it away.
+int createTemporaryBeside(const std::string& path, std::string& name);
+// Opens a file that is there (a device, a FIFO, a file of several links) to write it
+// from its start.
+int openToOverwrite(const std::string& path);
+bool setFileMode(int fd, unsigned mode);
 
 // Adds a FILE operand to `names`. On Windows, where the shell leaves it to the program, a
 // name with '*' or '?' in its last part stands for the files that match it as

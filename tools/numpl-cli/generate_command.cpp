@@ -17,18 +17,20 @@
 namespace {
 
 // The one place where generate's output is written: the puzzle's line, after its file.
-bool takePuzzle(const char* folder, bool csv, const Grid& puzzle, const PuzzleRating& rating)
+// False when either could not be written (writeError: the errno of standard output's).
+bool takePuzzle(const char* folder, bool csv, const Grid& puzzle, const PuzzleRating& rating, PuzzleFolder& files,
+                int& writeError)
 {
     std::string path;
-    const bool written = folder == nullptr || writePuzzleFile(folder, puzzle, rating.level, path);
+    const bool written = folder == nullptr || writePuzzleFile(files, puzzle, rating.level, path);
     const char* separator = csv ? "," : " ";
     std::string line = gridDigits(puzzle) + separator + std::to_string(rating.level) + separator +
                        std::to_string(rating.ansCount);
     if (folder != nullptr && written)
         line += separator + (csv ? csvField(path) : path);
     writeText(stdout, line + "\n");
-    std::fflush(stdout);
-    return written;
+    writeError = flushStandardOutput();
+    return written && writeError == 0;
 }
 
 }  // namespace
@@ -49,15 +51,19 @@ int generateCommand(int argc, char** argv)
         numberOption("--max-tries", settings.maxTries, 1, LLONG_MAX),
         choiceOption("--symmetry", settings.symmetry, kSymmetryNames),
     };
-    if (!readOptions(argc, argv, 2, table, nullptr))
-        return kExitUsage;
+    const int read = readOptions("generate", argc, argv, table, nullptr);
+    if (read != kRunCommand)
+        return read;
     if (folder != nullptr && !isFolder(folder)) {
         printText(stderr, "numpl-cli: --files: %s is no folder\n", folder);
         return kExitUsage;
     }
     if (csv)
         writeText(stdout, folder != nullptr ? "puzzle,level,solutions,file\n" : "puzzle,level,solutions\n");
-    return makePuzzles(settings, [folder, csv](const Grid& puzzle, const PuzzleRating& rating) {
-        return takePuzzle(folder, csv, puzzle, rating);
+    PuzzleFolder files{folder != nullptr ? folder : ""};
+    int writeError = 0;
+    const int status = makePuzzles(settings, [&](const Grid& puzzle, const PuzzleRating& rating) {
+        return takePuzzle(folder, csv, puzzle, rating, files, writeError);
     });
+    return finishStandardOutput(writeError) ? status : kExitUsage;
 }

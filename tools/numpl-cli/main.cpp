@@ -1,5 +1,6 @@
 // numpl-cli: rates puzzles, makes new ones, finds equivalent ones and puts puzzles in a
 // book to print, with the game's engine.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,19 +13,16 @@
 #include "tools/numpl-cli/text_encoding.h"
 #endif
 
-namespace {
-
-// The command line with its arguments in UTF-8.
-int runCommand(int argc, char** argv)
+int runNumplCli(int argc, char** argv)
 {
     if (argc < 2) {
-        writeText(stderr, kUsage);
+        writeText(stderr, usageText());
         return kExitUsage;
     }
     const char* command = argv[1];
     if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) {
-        writeText(stdout, kUsage);
-        return 0;
+        writeText(stdout, usageText());
+        return finishStandardOutput(0) ? 0 : kExitUsage;
     }
     if (std::strcmp(command, "rate") == 0)
         return rateCommand(argc, argv);
@@ -34,8 +32,23 @@ int runCommand(int argc, char** argv)
         return canonCommand(argc, argv);
     if (std::strcmp(command, "book") == 0)
         return bookCommand(argc, argv);
-    printText(stderr, "numpl-cli: unknown command %s\n%s", command, kUsage);
+    printText(stderr, "numpl-cli: unknown command %s\n%s", command, usageText().c_str());
     return kExitUsage;
+}
+
+#ifndef NUMPL_CLI_NO_MAIN
+namespace {
+
+// What the program does once the command has run: standard output closed, so that an
+// error that only its close tells (a file system that writes late) is not lost either.
+int closedStandardOutput(int status)
+{
+    // A standard output closed from the start (>&-) that nothing was written to is no fault.
+    if (std::fclose(stdout) != 0 && errno != EBADF && status == 0) {
+        printText(stderr, "numpl-cli: cannot write the output: %s\n", std::strerror(errno));
+        return kExitUsage;
+    }
+    return status;
 }
 
 }  // namespace
@@ -52,11 +65,12 @@ int wmain(int argc, wchar_t** wideArgv)
     for (std::string& argument : arguments)
         argv.push_back(&argument[0]);
     argv.push_back(nullptr);
-    return runCommand(argc, argv.data());
+    return closedStandardOutput(runNumplCli(argc, argv.data()));
 }
 #else
 int main(int argc, char** argv)
 {
-    return runCommand(argc, argv);
+    return closedStandardOutput(runNumplCli(argc, argv));
 }
+#endif
 #endif

@@ -1,14 +1,20 @@
 #include "tools/numpl-cli/output_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 
 #include <fcntl.h>
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
+
+#include <cwchar>
+
+#include "tools/numpl-cli/text_encoding.h"
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,66 +23,158 @@
 
 namespace {
 
-bool writeAll(int fd, const std::string& text)
+// The temporary file being written, for the handler of a signal (of Ctrl+C on Windows) to
+// remove. A handler reaches nothing but globals, and may only make async-signal-safe
+// calls, so the name waits in a fixed buffer and a flag says whether it is in use: the one
+// mutable state of the program, as there is one output at a time.
+volatile std::sig_atomic_t temporaryArmed = 0;
+#ifdef _WIN32
+wchar_t temporaryName[32768];
+
+BOOL WINAPI removeTemporaryOnCtrl(DWORD)
 {
-    for (std::size_t at = 0; at < text.size();) {
-        const unsigned piece = static_cast<unsigned>(std::min<std::size_t>(text.size() - at, 1u << 20));
-        errno = 0;
-        const long long n = static_cast<long long>(write(fd, text.data() + at, piece));
-        if (n <= 0) {
-            if (errno == 0)
-                errno = ENOSPC;  // nothing written: the disk is full
-            return false;
-        }
-        at += static_cast<std::size_t>(n);
-    }
-    return true;
+    if (temporaryArmed)
+        DeleteFileW(temporaryName);  // the file is open shared for deletion
+    return FALSE;                    // and the process ends as it would have
 }
 
-// A new file beside `path`, its name free: PATH.part, PATH.part2, ...
-int createBeside(const char* path, std::string& name)
+void armTemporary(const std::string& name)
 {
-    for (int number = 1; number < 1000; ++number) {
-        name = std::string(path) + ".part" + (number == 1 ? std::string() : std::to_string(number));
-        const int fd = createNewFile(name);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+    const std::wstring wide = wideFromUtf8(name);
+    if (wide.size() >= sizeof temporaryName / sizeof temporaryName[0])
+        return;
+    std::wmemcpy(temporaryName, wide.c_str(), wide.size() + 1);
+    temporaryArmed = 1;
+    SetConsoleCtrlHandler(removeTemporaryOnCtrl, TRUE);
+}
+#else
+char temporaryName[4096];
+
+extern "C" void removeTemporaryOnSignal(int signal)
+{
+    if (temporaryArmed)
+        unlink(temporaryName);
+    // Ended by the signal as without the handler, so the caller sees it so.
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void armTemporary(const std::string& name)
+{
+    if (name.size() >= sizeof temporaryName)
+        return;
+    std::memcpy(temporaryName, name.c_str(), name.size() + 1);
+    temporaryArmed = 1;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action;
+        std::memset(&action, 0, sizeof action);
+        action.sa_handler = removeTemporaryOnSignal;
+        sigemptyset(&action.sa_mask);
+        struct sigaction before;
+        // A signal that the caller ignores (nohup, a background job) stays ignored.
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
     }
-    return -1;
+}
+#endif
+
+// Permission bits for a new file, as open(2) would give them.
+unsigned newFileMode()
+{
+#ifdef _WIN32
+    return 0666;
+#else
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~static_cast<unsigned>(mask);
+#endif
+}
+
+bool told(const OutputFile& output, int error)
+{
+    printText(stderr, "numpl-cli: cannot write %s: %s\n", output.path.c_str(), std::strerror(error));
+    return false;
+}
+
+bool writeStandardOutput(const std::string& text)
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);  // the same bytes as on other systems
+#endif
+    const bool whole = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return finishStandardOutput(whole ? 0 : errno);
 }
 
 }  // namespace
 
-bool writeOutput(const char* path, const std::string& text)
+bool openOutput(const char* path, OutputFile& output)
 {
-    if (path == nullptr) {
-#ifdef _WIN32
-        _setmode(_fileno(stdout), _O_BINARY);  // the same bytes as on other systems
-#endif
-        const bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
-        if (!ok)
-            printText(stderr, "numpl-cli: cannot write the output: %s\n", std::strerror(errno));
-        return ok;
+    if (path == nullptr)
+        return true;
+    output.path = path;
+    const PathFacts facts = pathFacts(path);
+    if (facts.standardOutput) {
+        output.path.clear();
+        return true;
     }
-    std::string part;
-    const int fd = createBeside(path, part);
-    if (fd < 0) {
-        printText(stderr, "numpl-cli: cannot write %s: %s\n", path, std::strerror(errno));
-        return false;
+    if (facts.exists && !facts.regular) {
+        output.fd = openToOverwrite(path);
+        return output.fd >= 0 || told(output, errno);
     }
-    bool ok = writeAll(fd, text);
+    output.target = facts.exists ? linkTarget(path) : std::string(path);
+    output.inPlace = facts.linked;
+    output.fd = createTemporaryBeside(output.target, output.temporary);
+    if (output.fd < 0) {
+        output.temporary.clear();
+        return told(output, errno);
+    }
+    armTemporary(output.temporary);
+    if (!setFileMode(output.fd, facts.exists ? facts.mode : newFileMode())) {
+        const int error = errno;
+        discardOutput(output);
+        return told(output, error);
+    }
+    return true;
+}
+
+bool finishOutput(OutputFile& output, const std::string& text)
+{
+    if (output.path.empty())
+        return writeStandardOutput(text);
+    bool ok = writeAll(output.fd, text.data(), text.size());
     int error = errno;
-    if (close(fd) != 0 && ok) {
+    if (closeFd(output.fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && !replaceFile(part, path)) {
+    output.fd = -1;
+    if (ok && !output.temporary.empty() && output.inPlace) {
+        const int fd = openToOverwrite(output.target);
+        ok = fd >= 0 && writeAll(fd, text.data(), text.size());
+        error = errno;
+        if (fd >= 0 && closeFd(fd) != 0 && ok) {
+            ok = false;
+            error = errno;
+        }
+        removeFile(output.temporary);
+    } else if (ok && !output.temporary.empty() && !replaceFile(output.temporary, output.target)) {
         ok = false;
         error = errno;
     }
-    if (!ok) {
-        printText(stderr, "numpl-cli: cannot write %s: %s\n", path, std::strerror(error));
-        removeFile(part);
-    }
-    return ok;
+    if (!ok)
+        discardOutput(output);
+    temporaryArmed = 0;
+    output.temporary.clear();
+    return ok || told(output, error);
+}
+
+void discardOutput(OutputFile& output)
+{
+    if (output.fd >= 0)
+        closeFd(output.fd);
+    output.fd = -1;
+    if (!output.temporary.empty())
+        removeFile(output.temporary);
+    temporaryArmed = 0;
+    output.temporary.clear();
 }

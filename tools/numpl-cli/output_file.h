@@ -4,7 +4,26 @@
 
 #include <string>
 
-// Writes the text to standard output (path nullptr, bytes as they are, also on Windows),
-// or into a new file beside `path` that is then renamed to it, so that a file there stays
-// as it was unless the new one is whole. False on failure, told on standard error.
-bool writeOutput(const char* path, const std::string& text);
+// An output being written. A file that is there is replaced through a temporary file
+// beside it (its links followed, so a symbolic link keeps pointing at the new text), which
+// gets the mode of the file replaced and is renamed over it once whole; a file of several
+// hard links is rewritten in place once the temporary file showed that the text fits, so
+// that every link sees it. A path that is no plain file (a FIFO, a device) is written
+// straight, and one that is standard output's own file (/dev/stdout) goes to standard
+// output. SIGINT, SIGTERM and SIGHUP (Ctrl+C on Windows) remove the temporary file.
+struct OutputFile {
+    std::string path;       // as given, for messages; empty for standard output
+    std::string target;     // the file replaced, its links followed
+    std::string temporary;  // written first; empty when the output is written straight
+    int fd = -1;
+    bool inPlace = false;   // the target has other hard links
+};
+
+// Opens the output (path nullptr: standard output), before anything is written, so that a
+// path that cannot be written is told before the work begins. False when told.
+bool openOutput(const char* path, OutputFile& output);
+// Writes the text and puts it in place. False on failure, told on standard error, and a
+// file that was there stays as it was.
+bool finishOutput(OutputFile& output, const std::string& text);
+// Leaves the output unwritten: the temporary file goes, a file there stays as it was.
+void discardOutput(OutputFile& output);

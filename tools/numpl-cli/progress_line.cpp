@@ -57,7 +57,7 @@ void ProgressLine::update(long long done)
     const std::size_t width = text.size();
     if (width < width_)
         text += std::string(width_ - width, ' ');
-    writeText(stderr, "\r" + text);
+    writeOwnText(stderr, "\r" + text);
     std::fflush(stderr);
     width_ = width;
     drawn_ = now;
@@ -68,7 +68,7 @@ void ProgressLine::clear()
 {
     if (!terminal_ || width_ == 0)
         return;
-    writeText(stderr, "\r" + std::string(width_, ' ') + "\r");
+    writeOwnText(stderr, "\r" + std::string(width_, ' ') + "\r");
     std::fflush(stderr);
     width_ = 0;
 }

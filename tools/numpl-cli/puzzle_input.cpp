@@ -1,10 +1,9 @@
 #include "tools/numpl-cli/puzzle_input.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -68,109 +67,163 @@ bool isPuzzleLine(const std::string& line)
     return true;
 }
 
-// Standard input read as Load reads a file: in pieces of at most the reader's line size
-// less one, as fgets gives them.
-void readPuzzleLines(const std::vector<std::string>& lines, PuzzleFileData& data)
-{
-    std::memset(&data, 0, sizeof data);
-    for (const std::string& line : lines) {
-        for (std::size_t at = 0; at < line.size() && !data.complete(); at += kFileLineSize - 1)
-            data.takeLine(line.substr(at, kFileLineSize - 1).c_str());
-        if (data.complete())
-            return;
-    }
-}
-
-// The input being read and where its puzzles go.
+// One input being read, its bytes as they come. Until a puzzle line comes the input may
+// be a puzzle file, which may open with any lines (a title, say): its bytes and lines are
+// kept, and the lines taken as puzzle lines once one comes, or the bytes read as Load
+// reads a file when none comes. So every input is read once, whatever it is: a file, a
+// FIFO, a pipe, standard input.
 struct PuzzleReader {
     const char* name;
-    bool named;
     bool givensOnly;
     PuzzleSink& sink;
     OwnedGrid puzzle;
+    bool started = false;      // the start of the text is checked
+    bool refused = false;      // UTF-16: nothing more is read
+    bool puzzleLines = false;  // a puzzle line came
+    std::string bytes;         // of the input so far, while no puzzle line came
+    std::vector<std::string> held;  // its lines
+    std::string partial;       // a line not ended yet
+    long lineNumber = 0;
 
+    PuzzleReader(const char* input, bool givens, PuzzleSink& to) : name(input), givensOnly(givens), sink(to) {}
+    void takeBytes(const char* data, std::size_t size);
+    void finish();
+
+    bool checkStart();
+    void takeEndedLines();
+    void takeInputLine(const std::string& line);
     // One line of puzzle lines.
-    void takeLine(const std::string& line, long lineNumber)
+    void takeLine(const std::string& line, long number)
     {
         std::string error;
         if (isBlank(line) || line[0] == '#')
             return;
         if (parsePuzzleLine(line, puzzle.grid, error))
-            take(gridDigits(puzzle.grid), line, lineNumber);
+            take(gridDigits(puzzle.grid), line, number);
         else
-            sink.takeError(inputError(name, lineNumber, "not a puzzle: line " + error));
+            sink.takeError(inputError(name, number, "not a puzzle: line " + error));
     }
-    void take(const std::string& digits, const std::string& line, long lineNumber)
+    void take(const std::string& digits, const std::string& line, long number)
     {
         if (sink.takePuzzleLine)
             sink.takePuzzleLine(digits, line);
         else
-            sink.takePuzzle(digits, lineNumber);
-    }
-    void takeLines(const std::vector<std::string>& lines)
-    {
-        for (std::size_t k = 0; k < lines.size(); ++k)
-            takeLine(lines[k], static_cast<long>(k) + 1);
+            sink.takePuzzle(digits, number);
     }
     // Input without a puzzle line: a puzzle file when Load would find its nine digit rows.
-    void takeFile(const std::vector<std::string>& lines, long lineCount);
+    void takeFile();
 };
 
-void PuzzleReader::takeFile(const std::vector<std::string>& lines, long lineCount)
+// A UTF-8 byte order mark, as Notepad writes it, is skipped; UTF-16 is told as such, as
+// none of its characters would read.
+bool PuzzleReader::checkStart()
+{
+    started = true;
+    const auto at = [this](std::size_t k) { return k < partial.size() ? static_cast<unsigned char>(partial[k]) : 256u; };
+    if (at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
+        partial.erase(0, 3);
+        bytes.erase(0, 3);
+        return true;
+    }
+    const bool mark = (at(0) == 0xFF && at(1) == 0xFE) || (at(0) == 0xFE && at(1) == 0xFF);
+    const bool zeroBeside = partial.size() >= 2 && (at(0) == 0) != (at(1) == 0);
+    if (mark || zeroBeside) {
+        refused = true;
+        sink.takeError(std::string("numpl-cli: ") + name +
+                       ": the text is UTF-16, which is not read; save it as UTF-8 or Shift-JIS\n");
+        return false;
+    }
+    return true;
+}
+
+void PuzzleReader::takeBytes(const char* data, std::size_t size)
+{
+    if (refused)
+        return;
+    if (!puzzleLines)
+        bytes.append(data, size);
+    partial.append(data, size);
+    if (!started && (partial.size() < 3 || !checkStart()))
+        return;
+    takeEndedLines();
+}
+
+void PuzzleReader::takeEndedLines()
+{
+    std::size_t at = 0;
+    for (std::size_t end = partial.find('\n'); end != std::string::npos; end = partial.find('\n', at)) {
+        takeInputLine(partial.substr(at, end - at));
+        at = end + 1;
+    }
+    partial.erase(0, at);
+}
+
+void PuzzleReader::finish()
+{
+    if (refused || (!started && !checkStart()))
+        return;
+    takeEndedLines();
+    if (!partial.empty())
+        takeInputLine(partial);
+    if (!puzzleLines)
+        takeFile();
+}
+
+void PuzzleReader::takeInputLine(const std::string& line)
+{
+    ++lineNumber;
+    if (!puzzleLines) {
+        if (!isPuzzleLine(line)) {
+            held.push_back(line);
+            return;
+        }
+        puzzleLines = true;
+        for (std::size_t k = 0; k < held.size(); ++k)
+            takeLine(held[k], static_cast<long>(k) + 1);
+        held.clear();
+        bytes.clear();
+        bytes.shrink_to_fit();
+    }
+    takeLine(line, lineNumber);
+}
+
+void PuzzleReader::takeFile()
 {
     const std::unique_ptr<PuzzleFileData> data = std::make_unique<PuzzleFileData>();
-    bool read = false;
-    if (named) {
-        std::FILE* stream = openFile(name, "rb");
-        read = stream != nullptr && readPuzzleStream(stream, *data);
-        if (stream != nullptr)
-            std::fclose(stream);
-    } else {
-        readPuzzleLines(lines, *data);
-        read = true;
+    std::memset(data.get(), 0, sizeof *data);
+    // In the pieces that fgets gives readPuzzleStream: to a line feed, at most the
+    // reader's line size less one.
+    for (std::size_t at = 0; at < bytes.size() && !data->complete();) {
+        const std::size_t end = bytes.find('\n', at);
+        const std::size_t stop =
+            std::min(end == std::string::npos ? bytes.size() : end + 1, at + static_cast<std::size_t>(kFileLineSize - 1));
+        data->takeLine(bytes.substr(at, stop - at).c_str());
+        at = stop;
     }
-    if (read && data->digitRows == 9) {
+    if (data->digitRows == 9) {
         applyDigitRows(*data, puzzle.grid);
         for (int i = 0; i < 81 && givensOnly; ++i)
             if (data->digits[i / 9][i % 9] < 0)
                 puzzle.grid[i].setGiven(0);
         const std::string digits = gridDigits(puzzle.grid);
         take(digits, digits, 0);
-    } else if (read && data->digitRows > 0) {
-        sink.takeError(inputError(name, lineCount,
+    } else if (data->digitRows > 0) {
+        sink.takeError(inputError(name, lineNumber,
                                   "not a puzzle: the file ends after " + std::to_string(data->digitRows) +
                                       " digit rows, a puzzle file needs 9"));
     } else {
-        takeLines(lines);
+        for (std::size_t k = 0; k < held.size(); ++k)
+            takeLine(held[k], static_cast<long>(k) + 1);
     }
 }
 
 }  // namespace
 
-void readPuzzles(std::istream& in, const char* name, bool named, bool givensOnly, PuzzleSink& sink)
+void readPuzzleText(const std::string& text, const char* name, bool givensOnly, PuzzleSink& sink)
 {
-    PuzzleReader reader{name, named, givensOnly, sink, OwnedGrid()};
-    // Until a puzzle line comes the input may be a puzzle file, which may open with any
-    // lines (a title, say): they are kept, and taken as puzzle lines once one comes.
-    std::vector<std::string> held;
-    bool puzzleLines = false;
-    std::string line;
-    long lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (!puzzleLines) {
-            if (!isPuzzleLine(line)) {
-                held.push_back(line);
-                continue;
-            }
-            puzzleLines = true;
-            reader.takeLines(held);
-            held.clear();
-        }
-        reader.takeLine(line, lineNumber);
-    }
-    if (!puzzleLines)
-        reader.takeFile(held, lineNumber);
+    PuzzleReader reader(name, givensOnly, sink);
+    reader.takeBytes(text.data(), text.size());
+    reader.finish();
 }
 
 bool readPuzzleInputs(const std::vector<std::string>& names, bool givensOnly, PuzzleSink& sink,
@@ -179,23 +232,33 @@ bool readPuzzleInputs(const std::vector<std::string>& names, bool givensOnly, Pu
     // The names told stay those of `names`, which the caller keeps.
     const std::vector<std::string> standardInput{"-"};
     const std::vector<std::string>& inputs = names.empty() ? standardInput : names;
-    bool opened = true;
+    std::vector<char> buffer(1 << 16);
+    bool good = true;
     for (const std::string& input : inputs) {
         const bool named = input != "-";
         const char* name = named ? input.c_str() : "<stdin>";
         startInput(name);
-        if (!named) {
-            readPuzzles(std::cin, name, false, givensOnly, sink);
+        // Told through the sink, so that it comes in its place among the results.
+        const int fd = named ? openToRead(input) : standardInputFd();
+        if (fd < 0) {
+            sink.takeError(std::string("numpl-cli: cannot open ") + name + ": " + std::strerror(errno) + "\n");
+            good = false;
             continue;
         }
-        std::ifstream file;
-        openInput(file, input);
-        if (!file) {
-            printText(stderr, "numpl-cli: cannot open %s: %s\n", name, std::strerror(errno));
-            opened = false;
+        PuzzleReader reader(name, givensOnly, sink);
+        long got = 0;
+        while ((got = readSome(fd, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0)
+            reader.takeBytes(buffer.data(), static_cast<std::size_t>(got));
+        const int error = errno;
+        if (named)
+            closeFd(fd);
+        if (got < 0) {
+            // A folder, a closed standard input: no input is none.
+            sink.takeError(std::string("numpl-cli: cannot read ") + name + ": " + std::strerror(error) + "\n");
+            good = false;
             continue;
         }
-        readPuzzles(file, name, true, givensOnly, sink);
+        reader.finish();
     }
-    return opened;
+    return good;
 }

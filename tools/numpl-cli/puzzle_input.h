@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,15 @@ struct PuzzleSink {
     std::function<void(const std::string& digits, const std::string& line)> takePuzzleLine;
 };
 
-// Reads the stream to its end. A named input (not standard input) is read again from
-// `name` when it turns out to be a puzzle file. With givensOnly, a game in progress gives
-// its givens; else the player's digits count as digits too.
-void readPuzzles(std::istream& in, const char* name, bool named, bool givensOnly, PuzzleSink& sink);
-// Reads each input in turn, files and "-" for standard input (which none means), and tells
-// `startInput` the name of each before its puzzles (a string of `names`, or "<stdin>"). An
-// input that cannot be opened is told and left out; false then.
+// Reads the puzzles of one input's bytes, named `name` in messages: puzzle lines, or a
+// puzzle file when no line is one. A UTF-8 byte order mark is skipped, UTF-16 refused.
+// With givensOnly, a game in progress gives its givens; else the player's digits count as
+// digits too.
+void readPuzzleText(const std::string& text, const char* name, bool givensOnly, PuzzleSink& sink);
+// Reads each input in turn, files and "-" for standard input (which none means), each
+// once, its bytes as they come, and tells `startInput` the name of each before its puzzles
+// (a string of `names`, or "<stdin>"). An input that cannot be opened or read is told
+// through sink.takeError, in its place, and left out; false then.
 bool readPuzzleInputs(const std::vector<std::string>& names, bool givensOnly, PuzzleSink& sink,
                       const std::function<void(const char* name)>& startInput);
 

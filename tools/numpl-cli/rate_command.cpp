@@ -85,16 +85,18 @@ void rateBatch(std::vector<RateItem>& items, const RateFormat& format)
         rateOne(k);
 }
 
-// Prints the batch in input order and empties it.
-void printBatch(std::vector<RateItem>& items, const RateFormat& format)
+// Prints the batch in input order and empties it. Once standard output has failed
+// (writeError, its errno) nothing more is rated; the messages still come.
+void printBatch(std::vector<RateItem>& items, const RateFormat& format, int& writeError)
 {
-    rateBatch(items, format);
+    if (writeError == 0)
+        rateBatch(items, format);
     for (const RateItem& item : items) {
         if (!item.error.empty()) {
             writeText(stderr, item.error);
-        } else {
+        } else if (writeError == 0) {
             writeText(stdout, item.output);
-            std::fflush(stdout);
+            writeError = flushStandardOutput();
         }
     }
     items.clear();
@@ -108,12 +110,14 @@ struct RateBatches {
     std::vector<RateItem> batch;
     const char* file = nullptr;  // of the puzzles read now, when lines end with it
     bool bad = false;
+    int writeError = 0;
 
     void add(const RateItem& item)
     {
         batch.push_back(item);
-        if (batch.size() == kBatch)
-            printBatch(batch, format);
+        // A message comes at once after the results before it, as a console shows both.
+        if (batch.size() == kBatch || !item.error.empty())
+            printBatch(batch, format, writeError);
     }
 };
 
@@ -124,8 +128,9 @@ int rateCommand(int argc, char** argv)
     RateBatches batches;
     std::vector<std::string> names;
     const std::vector<CliOption> table = {flagOption("--csv", batches.format.csv)};
-    if (!readOptions(argc, argv, 2, table, &names))
-        return kExitUsage;
+    const int read = readOptions("rate", argc, argv, table, &names);
+    if (read != kRunCommand)
+        return read;
     batches.format.named = names.size() > 1;
     if (batches.format.csv)
         writeText(stdout, batches.format.named ? "puzzle,level,sweep,givens,solutions,solution,file\n"
@@ -141,6 +146,7 @@ int rateCommand(int argc, char** argv)
     const bool opened = readPuzzleInputs(names, false, sink, [&batches](const char* name) {
         batches.file = batches.format.named ? name : nullptr;
     });
-    printBatch(batches.batch, batches.format);
-    return batches.bad || !opened ? kExitUsage : 0;
+    printBatch(batches.batch, batches.format, batches.writeError);
+    const bool written = finishStandardOutput(batches.writeError);
+    return batches.bad || !opened || !written ? kExitUsage : 0;
 }
