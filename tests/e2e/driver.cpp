@@ -1,11 +1,12 @@
 // Drives the running game for the end-to-end tests. Reads one command per line
 // on stdin and answers each with one line on stdout: "ok ..." or "err ...".
-// Texts travel as hex of their CP932 bytes ("-" for an empty text), window
-// handles and numbers as decimal. Every action waits until the game is idle.
-// Texts are read and written through the W calls and converted from and to
-// CP932 here, so that they are what the screen shows whatever the code page
-// of the system (a text handed to an ANSI call on a system of another code
-// page reads back as the mojibake the user would see).
+// Texts travel as hex of their CP932 bytes ("-" for an empty text), or of
+// their UTF-8 bytes after "texts utf8" (for paths with letters that CP932
+// lacks); window handles and numbers as decimal. Every action waits until the
+// game is idle. Texts are read and written through the W calls and converted
+// from and to the wire's encoding here, so that they are what the screen shows
+// whatever the code page of the system (a text handed to an ANSI call on a
+// system of another code page reads back as the mojibake the user would see).
 #include <windows.h>
 #include <commctrl.h>
 #include <shlobj.h>
@@ -41,6 +42,8 @@ struct Game {
 
 Game game;
 std::string answer;
+// The encoding of texts on the wire: 932, or CP_UTF8 after "texts utf8".
+UINT wireCodePage = 932;
 
 using Args = std::vector<std::string>;
 
@@ -118,23 +121,23 @@ std::string className(HWND h)
     return buf;
 }
 
-std::string to932(const wchar_t* text)
+std::string toWire(const wchar_t* text)
 {
-    int length = WideCharToMultiByte(932, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    int length = WideCharToMultiByte(wireCodePage, 0, text, -1, nullptr, 0, nullptr, nullptr);
     if (length <= 1)
         return std::string();
     std::vector<char> out(length, 0);
-    WideCharToMultiByte(932, 0, text, -1, out.data(), length, nullptr, nullptr);
+    WideCharToMultiByte(wireCodePage, 0, text, -1, out.data(), length, nullptr, nullptr);
     return std::string(out.data());
 }
 
-std::wstring from932(const std::string& text)
+std::wstring fromWire(const std::string& text)
 {
-    int length = MultiByteToWideChar(932, 0, text.c_str(), -1, nullptr, 0);
+    int length = MultiByteToWideChar(wireCodePage, 0, text.c_str(), -1, nullptr, 0);
     if (length <= 1)
         return std::wstring();
     std::vector<wchar_t> out(length, 0);
-    MultiByteToWideChar(932, 0, text.c_str(), -1, out.data(), length);
+    MultiByteToWideChar(wireCodePage, 0, text.c_str(), -1, out.data(), length);
     return std::wstring(out.data());
 }
 
@@ -145,7 +148,7 @@ std::string windowText(HWND h)
     if (!SendMessageTimeoutW(h, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()),
                              SMTO_ABORTIFHUNG, kSendTimeoutMs, &result))
         return std::string();
-    return to932(buf.data());
+    return toWire(buf.data());
 }
 
 // The caption of a top-level window (no message to a window that may be busy).
@@ -153,7 +156,7 @@ std::string captionText(HWND h)
 {
     wchar_t buf[512] = {0};
     GetWindowTextW(h, buf, 512);
-    return to932(buf);
+    return toWire(buf);
 }
 
 bool sendTimeout(HWND h, UINT msg, WPARAM wp, LPARAM lp, DWORD_PTR& result)
@@ -487,7 +490,11 @@ bool need(const Args& a, size_t n)
         fail("missing argument");
         return false;
     }
-    if (!game.main && a[0] != "wait_main" && a[0] != "verinfo" && a[0] != "quit") {
+    static const char* const withoutGame[] = {"wait_main", "verinfo", "texts", "warm", "quit"};
+    bool gameless = false;
+    for (const char* name : withoutGame)
+        gameless = gameless || a[0] == name;
+    if (!game.main && !gameless) {
         fail("no game window");
         return false;
     }
@@ -605,7 +612,7 @@ void cmdStatus(const Args& a)
         fail("SB_GETTEXTW");
         return;
     }
-    ok(hex(to932(buf.data())));
+    ok(hex(toWire(buf.data())));
 }
 
 // The rectangle of a status-bar pane, in client pixels of the main window.
@@ -995,7 +1002,7 @@ void cmdFileName(const Args& a)
             fail("bad hex");
             return;
         }
-        const std::wstring wide = from932(text);
+        const std::wstring wide = fromWire(text);
         if (!SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_ABORTIFHUNG,
                                  kSendTimeoutMs, &r)) {
             fail("WM_SETTEXT");
@@ -1155,13 +1162,16 @@ void cmdClock(const Args& a)
 }
 
 // Drops files (hex of their paths) at a client point, as the shell does, and waits
-// until the game has taken the drop.
+// until the game has taken the drop. The names are CP932 bytes, or UTF-16 (fWide)
+// when the wire is UTF-8, as the shell of Windows NT gives them.
 void cmdDrop(const Args& a)
 {
     DROPFILES header = {};
     header.pFiles = sizeof header;
     header.pt.x = toLong(a[1]);
     header.pt.y = toLong(a[2]);
+    const bool wide = wireCodePage != 932;
+    header.fWide = wide;
     std::string block(reinterpret_cast<const char*>(&header), sizeof header);
     for (size_t i = 3; i < a.size(); ++i) {
         std::string path;
@@ -1169,9 +1179,14 @@ void cmdDrop(const Args& a)
             fail("bad path");
             return;
         }
-        block += path + '\0';
+        if (wide) {
+            const std::wstring name = fromWire(path) + L'\0';
+            block.append(reinterpret_cast<const char*>(name.c_str()), name.size() * sizeof(wchar_t));
+        } else {
+            block += path + '\0';
+        }
     }
-    block += '\0';
+    block.append(wide ? sizeof(wchar_t) : 1, '\0');
     if (block.size() > 0xFFFF) {
         fail("paths too long");
         return;
@@ -1275,6 +1290,70 @@ void cmdCodePage(const Args&)
     ok(num(GetACP()) + " " + num(static_cast<long long>(gameCodePage)));
 }
 
+// Shows and ends a small window with Japanese text, without a game: the first
+// window of a fresh prefix starts the desktop and its services and reads the
+// fonts, which on a busy machine takes longer than a game's start may.
+void cmdWarm(const Args&)
+{
+    HWND window = CreateWindowExW(0, L"STATIC", L"ナンプレ", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!window) {
+        fail("no window");
+        return;
+    }
+    HDC dc = GetDC(window);
+    HFONT font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN,
+                             L"ＭＳ ゴシック");
+    HGDIOBJ old = SelectObject(dc, font);
+    TextOutW(dc, 4, 4, L"数字 123", 6);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(window, dc);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+    DestroyWindow(window);
+    ok();
+}
+
+// "texts utf8" or "texts cp932": the encoding of the texts that follow.
+void cmdTexts(const Args& a)
+{
+    if (a[1] == "utf8")
+        wireCodePage = CP_UTF8;
+    else if (a[1] == "cp932")
+        wireCodePage = 932;
+    else {
+        fail("unknown encoding " + a[1]);
+        return;
+    }
+    ok();
+}
+
+// The folder a file dialog shows (CDM_GETFOLDERPATHW into the game's memory).
+void cmdFolder(const Args& a)
+{
+    HWND dialog = toHwnd(a[1]);
+    const SIZE_T size = 4096 * sizeof(wchar_t);
+    void* remote = VirtualAllocEx(game.process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    if (!remote) {
+        fail("VirtualAllocEx");
+        return;
+    }
+    std::vector<wchar_t> buf(size / sizeof(wchar_t), 0);
+    SIZE_T done = 0;
+    DWORD_PTR result = 0;
+    bool sent = SendMessageTimeoutW(dialog, CDM_GETFOLDERPATH, buf.size() - 1, reinterpret_cast<LPARAM>(remote),
+                                    SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) != 0;
+    bool read = ReadProcessMemory(game.process, remote, buf.data(), size - sizeof(wchar_t), &done);
+    VirtualFreeEx(game.process, remote, 0, MEM_RELEASE);
+    if (!sent || !read || static_cast<LONG_PTR>(result) <= 0) {
+        fail("CDM_GETFOLDERPATH");
+        return;
+    }
+    ok(hex(toWire(buf.data())));
+}
+
 void dispatch(const Args& a)
 {
     struct Entry {
@@ -1330,6 +1409,9 @@ void dispatch(const Args& a)
         {"alive", 0, cmdAlive},
         {"verinfo", 1, cmdVersionInfo},
         {"acp", 0, cmdCodePage},
+        {"texts", 1, cmdTexts},
+        {"warm", 0, cmdWarm},
+        {"folder", 1, cmdFolder},
     };
     for (const Entry& e : table)
         if (a[0] == e.name) {

@@ -74,12 +74,12 @@ class DriverError(Exception):
     pass
 
 
-def _hex(text):
-    return text.encode("cp932").hex().upper() if text else "-"
+def _hex(text, codec="cp932"):
+    return text.encode(codec).hex().upper() if text else "-"
 
 
-def _unhex(token):
-    return "" if token == "-" else bytes.fromhex(token).decode("cp932")
+def _unhex(token, codec="cp932"):
+    return "" if token == "-" else bytes.fromhex(token).decode(codec)
 
 
 def _repo_root():
@@ -103,13 +103,15 @@ def _wait_for(predicate, timeout, step=0.02):
 
 
 class Rig:
-    """Xvfb, the Wine prefix and a persistent wineserver for the whole test run."""
+    """Xvfb, the Wine prefix and a persistent wineserver for the whole test run.
+    env_changes (e.g. another WINEPREFIX, USER) make a rig of another prefix,
+    beside the shared one."""
 
-    def __init__(self):
+    def __init__(self, **env_changes):
         self.build_dir = os.path.abspath(os.environ.get("NUMPL_BUILD_DIR", os.path.join(_repo_root(), "build", "win32")))
         self.exe = self._find_exe()
         self.driver = self._find_file("numpl-e2e-driver.exe")
-        self.env = dict(os.environ)
+        self.env = dict(os.environ, **env_changes)
         self.env.setdefault("WINEPREFIX", os.path.join(_repo_root(), "build", "e2e-prefix"))
         self.env.setdefault("WINEDEBUG", "-all")
         self.env["LC_ALL"] = self.env.get("LC_ALL") or "ja_JP.UTF-8"
@@ -124,6 +126,7 @@ class Rig:
             if subprocess.run(["wineserver", "-p"], env=self.env).returncode != 0:
                 subprocess.run(["wineserver", "-w"], env=self.env)
                 subprocess.run(["wineserver", "-p"], env=self.env, check=True)
+            self._warm()
         except BaseException:
             self.close()
             raise
@@ -159,6 +162,22 @@ class Rig:
         os.makedirs(fonts, exist_ok=True)
         shutil.copy("/usr/share/wine/fonts/marlett.ttf", fonts)
         subprocess.run(["wineserver", "-w"], env=env)
+
+    def _warm(self):
+        """The first window of a prefix starts its desktop and services; on a
+        busy machine, and more so in a new prefix, that takes longer than a
+        game's start is given. One small window takes it before any test."""
+        # Into a file: the desktop process it starts keeps a pipe open.
+        with tempfile.TemporaryFile() as out:
+            try:
+                subprocess.run(["wine", self.driver], input=b"warm\nquit\n", env=self.env, stdout=out,
+                               stderr=subprocess.DEVNULL, timeout=300)
+            except subprocess.TimeoutExpired:
+                raise RuntimeError("Wine prefix %s: no window within 300 s" % self.env["WINEPREFIX"])
+            out.seek(0)
+            answer = out.read()
+        if not answer.replace(b"\r", b"").startswith(b"ok\n"):
+            raise RuntimeError("Wine prefix %s: warm-up failed: %r" % (self.env["WINEPREFIX"], answer))
 
     def _start_xvfb(self):
         read_end, write_end = os.pipe()
@@ -214,19 +233,31 @@ TopWindow = collections.namedtuple("TopWindow", "hwnd kind caption text buttons"
 class Game:
     """One run of numpl.exe from its own folder, with the driver attached.
     With exe, that program runs where it is (an installed or unpacked one)
-    and its folder is left as the game leaves it."""
+    and its folder is left as the game leaves it. With folder, the game's
+    folder has that name (it may hold folders of its own: "a/b"), inside a
+    temporary one. cwd is the game's current folder (default: its own). With
+    utf8, texts travel between driver and test as UTF-8, so that letters
+    outside Shift-JIS read back as they are. on_rig runs it on another rig
+    than the shared one."""
 
-    def __init__(self, ini=None, exe=None, args=()):
-        self.rig = rig()
+    def __init__(self, ini=None, exe=None, args=(), folder=None, utf8=False, cwd=None, on_rig=None):
+        self.rig = on_rig or rig()
+        self.codec = "utf-8" if utf8 else "cp932"
         self.work = tempfile.mkdtemp(prefix="numpl-e2e-")
-        self.dir = os.path.dirname(os.path.abspath(exe)) if exe else self.work
+        if exe:
+            self.dir = os.path.dirname(os.path.abspath(exe))
+        elif folder:
+            self.dir = os.path.join(self.work, folder)
+            os.makedirs(self.dir)
+        else:
+            self.dir = self.work
         self.exe = os.path.abspath(exe) if exe else os.path.join(self.dir, "numpl.exe")
         if not exe:
             shutil.copy(self.rig.exe, self.exe)
         if ini is not None:
             self.write_ini(ini)
         self.output = open(os.path.join(self.work, "game.out"), "wb")
-        self.process = subprocess.Popen(["wine", self.exe, *args], cwd=self.dir, env=self.rig.env,
+        self.process = subprocess.Popen(["wine", self.exe, *args], cwd=cwd or self.dir, env=self.rig.env,
                                         stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.STDOUT)
         self.driver = subprocess.Popen(["wine", self.rig.driver], cwd=self.dir, env=self.rig.env,
                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -234,12 +265,20 @@ class Game:
         self.exited = False
         try:
             self.hwnd, self.pid = (int(v) for v in self.call("wait_main", 15000))
+            if utf8:
+                self.call("texts", "utf8")
             self.board_top = self.toolbar_height() + 20
         except BaseException:
             self.shutdown()
             raise
 
     # ---- driver protocol
+
+    def _hex(self, text):
+        return _hex(text, self.codec)
+
+    def _unhex(self, token):
+        return _unhex(token, self.codec)
 
     def call(self, *args, timeout=COMMAND_TIMEOUT):
         line = " ".join(str(a) for a in args) + "\n"
@@ -302,7 +341,7 @@ class Game:
     # ---- main window
 
     def title(self, hwnd="main"):
-        return _unhex(self.call("title", hwnd)[0])
+        return self._unhex(self.call("title", hwnd)[0])
 
     def client(self):
         """Screen position of the client origin and the client size."""
@@ -319,7 +358,7 @@ class Game:
         return bottom - top
 
     def status(self, pane):
-        return _unhex(self.call("status", pane)[0])
+        return self._unhex(self.call("status", pane)[0])
 
     def command(self, command_id):
         """Posts the command and waits until the game is idle (a box it
@@ -378,7 +417,7 @@ class Game:
 
     def entry(self):
         v = self.call("entry")
-        return Entry(v[0] == "1", int(v[1]), int(v[2]), int(v[3]), int(v[4]), _unhex(v[5]))
+        return Entry(v[0] == "1", int(v[1]), int(v[2]), int(v[3]), int(v[4]), self._unhex(v[5]))
 
     def focus_entry(self):
         return self.call("entry_focus")[0] == "1"
@@ -410,12 +449,12 @@ class Game:
     # ---- message boxes
 
     def _box(self, values):
-        return Box(int(values[0]), _unhex(values[1]), _unhex(values[2]),
+        return Box(int(values[0]), self._unhex(values[1]), self._unhex(values[2]),
                    tuple(int(b) for b in values[3].split(",")) if values[3] != "-" else (),
                    values[4], int(values[5]))
 
     def wait_box(self, timeout_ms=5000, text=None):
-        args = ["wait_box", timeout_ms] + ([_hex(text)] if text else [])
+        args = ["wait_box", timeout_ms] + ([self._hex(text)] if text else [])
         return self._box(self.call(*args))
 
     def no_box(self):
@@ -438,7 +477,7 @@ class Game:
         out = []
         for word in words:
             hwnd, kind, caption, text, buttons = word.split(";")
-            out.append(TopWindow(int(hwnd), kind, _unhex(caption), _unhex(text),
+            out.append(TopWindow(int(hwnd), kind, self._unhex(caption), self._unhex(text),
                                  tuple(int(b) for b in buttons.split(".")) if buttons != "-" else ()))
         return out
 
@@ -490,18 +529,22 @@ class Game:
     # ---- dialogs
 
     def wait_dialog(self, caption, timeout_ms=10000):
-        return int(self.call("wait_dialog", _hex(caption), timeout_ms)[0])
+        return int(self.call("wait_dialog", self._hex(caption), timeout_ms)[0])
 
     def item_text(self, dialog, item_id):
-        return _unhex(self.call("item_text", dialog, item_id)[0])
+        return self._unhex(self.call("item_text", dialog, item_id)[0])
 
     def item_selection(self, dialog, item_id):
         """(selection start, end, first visible line) of an edit control."""
         return tuple(int(v) for v in self.call("item_sel", dialog, item_id))
 
+    def dialog_folder(self, dialog):
+        """The folder a file dialog shows."""
+        return self._unhex(self.call("folder", dialog)[0])
+
     def file_name(self, dialog, text=None):
-        args = ["filename", dialog] + ([_hex(text)] if text is not None else [])
-        return _unhex(self.call(*args)[0])
+        args = ["filename", dialog] + ([self._hex(text)] if text is not None else [])
+        return self._unhex(self.call(*args)[0])
 
     def dialog_command(self, dialog, item_id):
         self.call("dlg_cmd", dialog, item_id)
@@ -552,7 +595,7 @@ class Game:
     def drop(self, paths, x=200, y=200):
         """Drops the files (Windows paths) on the window at a client point, as
         the shell does, and waits until the game is idle."""
-        self.call("drop", x, y, *(_hex(p) for p in paths))
+        self.call("drop", x, y, *(self._hex(p) for p in paths))
 
     def fix_clock(self, minute):
         """The game's clock stands still at a minute chosen by the caller, so
@@ -619,8 +662,8 @@ class GameTestCase(unittest.TestCase):
 
     ini = None
 
-    def start_game(self, ini=None, args=()):
-        game = Game(ini if ini is not None else self.ini, args=args)
+    def start_game(self, ini=None, args=(), folder=None, utf8=False, cwd=None):
+        game = Game(ini if ini is not None else self.ini, args=args, folder=folder, utf8=utf8, cwd=cwd)
         self.addCleanup(game.shutdown)
         return game
 
