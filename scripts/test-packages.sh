@@ -2,7 +2,8 @@
 # Builds the packages for Windows users and tests them under Wine on a private X server:
 #   scripts/test-packages.sh BUILD_DIR [unittest arguments, e.g. test_packages.ZipTest]
 # BUILD_DIR is the Windows build tree. The installer writes to the registry and the user's
-# folders, so each run makes a fresh Wine prefix of its own in build/package-wine.
+# folders, so each run makes a fresh Wine prefix of its own in build/package-wine (or
+# NUMPL_PACKAGE_WINE_DIR), and beside it, in the same folder, the prefix of a user named José.
 set -eu
 
 if [ $# -lt 1 ]; then
@@ -16,8 +17,9 @@ shift
 cmake --build "$build" --target package numpl-e2e-driver
 
 . "$root/scripts/wine-env.sh"
-rm -rf "$root/build/package-wine"
-numpl_wine_env "$root/build/package-wine"
+wine_dir=${NUMPL_PACKAGE_WINE_DIR:-$root/build/package-wine}
+rm -rf "$wine_dir"
+numpl_wine_env "$wine_dir"
 
 export NUMPL_BUILD_DIR="$build"
 cd "$root/tests/packaging"
@@ -26,6 +28,6 @@ if [ $# -eq 0 ]; then
 fi
 status=0
 python3 -m unittest -v "$@" || status=$?
-# The prefix is about 1 GB; a passing run leaves nothing behind.
-[ "$status" = 0 ] && rm -rf "$root/build/package-wine"
+# The prefixes are about 1 GB each; a passing run leaves nothing behind.
+[ "$status" = 0 ] && rm -rf "$wine_dir"
 exit "$status"

@@ -1,10 +1,12 @@
 """The packages for Windows users under Wine: the silent installer, the
-installed game, installing again, the silent uninstaller, a chosen folder, the
+installed game, installing again, the silent uninstaller, a chosen folder, one
+named with letters outside Shift-JIS, a user whose name has such letters, the
 zip and the VERSIONINFO of the shipped programs.
 
 Run by scripts/test-packages.sh in a Wine prefix of its own, made fresh for
 each run, so that the registry and the user's folders hold nothing of an
-earlier installation.
+earlier installation; the user José has a second prefix inside that one's
+folder, made once per run.
 """
 
 import glob
@@ -20,7 +22,7 @@ import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from harness import IDM_LOAD, IDM_SAVE, TITLE, Game, rig  # noqa: E402
+from harness import IDCANCEL, IDM_LOAD, IDM_SAVE, TITLE, Game, Rig, rig  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 UNINSTALL_KEY = r"HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\numpl"
@@ -244,6 +246,61 @@ class InstallerTest(PackageTestCase):
         self.assertFalse(os.path.exists(self.shortcut))
         self.assertFalse(os.path.exists(self.book_shortcut))
         self.assertEqual(registry(APP_KEY), {})
+
+
+class AnyLettersTest(PackageTestCase):
+    """The installed game keeps numpl.ini and the user's puzzles beside
+    itself whatever letters its folder's path holds."""
+
+    def setUp(self):
+        super().setUp()
+        # Started from elsewhere, as from the Start menu or "Open with": a program
+        # folder the game lost cannot pass for found in the current one.
+        self.elsewhere = tempfile.mkdtemp(prefix="numpl-package-cwd-")
+        self.addCleanup(shutil.rmtree, self.elsewhere, True)
+
+    def check_installed_game(self, folder, windows_folder, on_rig=None):
+        """The game in folder (windows_folder to itself) opens its dialogs
+        there, saves a puzzle there and writes numpl.ini there at close."""
+        game = Game(exe=os.path.join(folder, "numpl.exe"), utf8=True, cwd=self.elsewhere, on_rig=on_rig)
+        self.addCleanup(game.shutdown)
+        self.assertEqual(game.title(), TITLE)
+        for command in (IDM_LOAD, IDM_SAVE):
+            dialog = game.file_dialog(command)
+            self.assertEqual(game.dialog_folder(dialog), windows_folder)
+            game.dialog_command(dialog, IDCANCEL)
+            game.wait_gone(dialog)
+        game.choose_file(IDM_SAVE, "mine.csv")
+        self.assertIsNone(game.no_box())
+        game.move(200, 150)
+        self.assertEqual(game.close_with_yes(), 0)
+        self.assertTrue(os.path.exists(os.path.join(folder, "mine.csv")))
+        self.assertEqual(game.ini_values(), {"system": {"win_left": "200", "win_top": "150"}})
+
+    def test_chosen_folder_outside_shift_jis(self):
+        windows_folder = "C:\\users\\%s\\Jeux\\José 说 🧩" % self.user
+        self.install(windows_folder)
+        folder = unix_path(windows_folder)
+        self.assertEqual(folder_files(folder), shipped_files() | {"uninstall.exe"})
+        self.assertEqual(registry(UNINSTALL_KEY)[""]["InstallLocation"], windows_folder)
+
+        self.check_installed_game(folder, windows_folder)
+        self.uninstall()
+        self.assertEqual(folder_files(folder), {"numpl.ini", "mine.csv"})
+        shutil.rmtree(folder)
+
+    def test_default_folder_of_a_user_named_jose(self):
+        # A prefix of its own whose user is José: the default folder is below his profile.
+        user = "José"
+        jose = Rig(WINEPREFIX=rig().env["WINEPREFIX"] + "-" + user, USER=user, LOGNAME=user)
+        self.addCleanup(jose.close)
+        done = subprocess.run(["wine", self.setup_exe, "/S"], env=jose.env, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        self.assertEqual(done.returncode, 0)
+        folder = os.path.join(jose.env["WINEPREFIX"], "drive_c", "users", user, "AppData", "Local", "Programs",
+                              "numpl")
+        self.assertEqual(folder_files(folder), shipped_files() | {"uninstall.exe"})
+        self.check_installed_game(folder, "C:\\users\\%s\\AppData\\Local\\Programs\\numpl" % user, on_rig=jose)
 
 
 class ZipTest(PackageTestCase):
