@@ -170,16 +170,30 @@ if [ -x scripts/e2e.sh ]; then
     scripts/e2e.sh build/win32
 fi
 
-step "the texts on a system of another language (English locale, code page 1252)"
+step "the texts and paths on a system of another language (English locale, code page 1252)"
 # The shipped game, and one whose manifest asks for no code page, as Windows 10 treats it.
 cmake -S . -B build/win32-nocp -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release \
     -DNUMPL_ACTIVE_CODE_PAGE=OFF
 cmake --build build/win32-nocp -j "$jobs" --target numpl
 NUMPL_WINE_LOCALE=en_US.UTF-8 NUMPL_WINE_DIR="$root/build/wine-en" NUMPL_E2E_CODE_PAGE=1252 \
-    scripts/e2e.sh build/win32 test_code_page
+    scripts/e2e.sh build/win32 test_code_page test_any_path
 NUMPL_WINE_LOCALE=en_US.UTF-8 NUMPL_WINE_DIR="$root/build/wine-en" NUMPL_E2E_CODE_PAGE=1252 \
     NUMPL_E2E_MANIFEST_CODE_PAGE=0 NUMPL_EXE="$root/build/win32-nocp/numpl.exe" \
-    scripts/e2e.sh build/win32 test_code_page
+    scripts/e2e.sh build/win32 test_code_page test_any_path
+
+step "the texts and paths on a system whose code page is UTF-8 (65001)"
+# Windows' "Use Unicode UTF-8 for worldwide language support". Wine 8 reads no ACP from
+# the registry; it gives 65001 to a locale without an ANSI code page of its own, such as
+# Hindi, made here for Wine alone (LOCPATH).
+mkdir -p build/locale
+[ -f build/locale/hi_IN.UTF-8/LC_CTYPE ] || localedef -i hi_IN -f UTF-8 build/locale/hi_IN.UTF-8 ||
+    [ -f build/locale/hi_IN.UTF-8/LC_CTYPE ]
+LOCPATH="$root/build/locale" NUMPL_WINE_LOCALE=hi_IN.UTF-8 NUMPL_WINE_DIR="$root/build/wine-utf8" \
+    NUMPL_E2E_CODE_PAGE=65001 scripts/e2e.sh build/win32 test_code_page test_any_path
+# Windows 10 so set runs even the shipped game in UTF-8: it takes no locale name from a manifest.
+LOCPATH="$root/build/locale" NUMPL_WINE_LOCALE=hi_IN.UTF-8 NUMPL_WINE_DIR="$root/build/wine-utf8" \
+    NUMPL_E2E_CODE_PAGE=65001 NUMPL_E2E_MANIFEST_CODE_PAGE=0 NUMPL_EXE="$root/build/win32-nocp/numpl.exe" \
+    scripts/e2e.sh build/win32 test_code_page test_any_path
 
 # The DPI scenario in a Wine prefix of its own set to that DPI, on a screen that holds the window.
 dpi_scenario() {
