@@ -5,8 +5,9 @@
 #   UndefinedBehaviorSanitizer,
 #   numpl-cli.exe under Wine against the native tool, the puzzle book printed to PDF by a
 #   real browser, the end-to-end tests of numpl.exe,
-#   the packages for Windows users (zip and installer), a short fuzzing smoke and a small
-#   generator stress check.
+#   the packages for Windows users (zip and installer), the engine of the 32-bit build on
+#   both its kinds of lanes under Wine, a short fuzzing smoke and a small generator stress
+#   check.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -212,6 +213,9 @@ dpi_scenario 144 wine-dpi 1536x1152x24
 
 step "packages for Windows users: installer, uninstaller and zip under Wine"
 scripts/test-packages.sh build/win32
+
+step "the engine on both kinds of lanes of the 32-bit build, SSE2 and plain, under Wine"
+scripts/test-lanes.sh build/native build/win32 build/win32-tests
 
 step "fuzz smoke: puzzle file reader, settings read, numpl-cli rate, the engine against its reference"
 scripts/fuzz.sh

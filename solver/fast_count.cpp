@@ -11,10 +11,11 @@
 // of the other, and hidden singles leave the other digits in one sweep. The search
 // branches on a cell with two digits, else on one with the fewest, among those the one
 // with the most open cells in its row and box; each guess works on a copy.
+// Built once for each kind of lanes.
 #include "solver/fast_count.h"
 
 #include "solver/bits.h"
-#include "solver/lanes.h"  // SSE2 where the lanes have it, for the sweeps over all digits
+#include "solver/lanes.h"  // last (see there): SSE2 where the lanes have it, for the sweeps over all digits
 
 namespace {
 
@@ -505,7 +506,7 @@ struct Counter {
 
 }  // namespace
 
-std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_t first[81])
+template <class L> std::int32_t countUpToWith(const DigitSet digits[81], std::int32_t limit, std::int8_t first[81])
 {
     if (limit <= 0)
         return 0;
@@ -559,3 +560,6 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
     counter.search(s);
     return counter.found;
 }
+
+// The build of this file's kind of lanes.
+template std::int32_t countUpToWith<ThisLanes>(const DigitSet[81], std::int32_t, std::int8_t[81]);

@@ -1,10 +1,15 @@
 // The lanes of the working state: eight cells of a unit or of the grid read side by side,
-// as one value of eight 16-bit lanes. Where the machine has SSE2 the value is an SSE2
-// register; elsewhere (the 32-bit Windows build, or a build with NUMPL_PLAIN_LANES) eight
-// plain numbers, one by one, with the operations the helpers below need, so that each
-// helper is written once, on the value. Both give the same results, but for the one
-// operation that only spares work (lanesRepeatedWith): one by one, it costs more than it
-// spares, and the plain lanes give every lane.
+// as one value of eight 16-bit lanes. In the SSE2 build the value is an SSE2 register; in
+// the plain build eight plain numbers, one by one, with the operations the helpers below
+// need, so that each helper is written once, on the value. Both give the same results,
+// but for the one operation that only spares work (lanesRepeatedWith): one by one, it
+// costs more than it spares, and the plain lanes give every lane.
+//
+// Only the files that the lanes shape include this, last of all their headers: a file is
+// built for one kind of lanes (NUMPL_THIS_LANES_SSE2 tells which where the program carries
+// both, see solver/lane_choice.h), and the SSE2 build of a 32-bit program has its code
+// from here on made for SSE2, which must not reach the inline functions of the headers
+// before, shared with the plain build.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +17,35 @@
 #include "model/cell.h"
 #include "model/grid.h"
 #include "solver/bits.h"
+#include "solver/lane_choice.h"
+#include "solver/work_state.h"
 
-#if defined(__SSE2__) && !defined(NUMPL_PLAIN_LANES)
-#define NUMPL_SSE2_LANES 1
-#include <emmintrin.h>
+#if defined(NUMPL_HAS_SSE2_LANES) && defined(NUMPL_HAS_PLAIN_LANES)
+#ifndef NUMPL_THIS_LANES_SSE2
+#error "a file built for both kinds of lanes is built with NUMPL_THIS_LANES_SSE2 0 or 1"
+#endif
+#elif defined(NUMPL_HAS_SSE2_LANES)
+#define NUMPL_THIS_LANES_SSE2 1
+#else
+#define NUMPL_THIS_LANES_SSE2 0
 #endif
 
-// The arrays of the working state have this many entries, so that whole blocks of eight can
-// be read; the seven after the 81 cells stay 0.
-constexpr int kPaddedCells = 88;
+#if NUMPL_THIS_LANES_SSE2
+#define NUMPL_SSE2_LANES 1
+#ifndef __SSE2__
+// Run only where CPUID found SSE2 (sse2LanesChosen).
+#pragma GCC target("sse2")
+#endif
+#include <emmintrin.h>
+#define NUMPL_LANES_NAMESPACE sse2Lanes
+using ThisLanes = Sse2Lanes;
+#else
+#define NUMPL_LANES_NAMESPACE plainLanes
+using ThisLanes = PlainLanes;
+#endif
+
+// Each kind in a namespace of its own, so that the two builds of one helper never meet.
+namespace NUMPL_LANES_NAMESPACE {
 
 // Eight 16-bit lanes. A comparison gives all ones in a lane where it holds, 0 elsewhere.
 //
@@ -388,3 +413,7 @@ inline bool anyDeadCell(const DigitSet* cand, const DigitSet* bit)
     // without candidates too, so the last block stops at 81.
     return Lanes::anyZeroInBoth(cand, bit, 10) || (bit[80] == 0 && cand[80] == 0);
 }
+
+}  // namespace NUMPL_LANES_NAMESPACE
+
+namespace lanes = NUMPL_LANES_NAMESPACE;

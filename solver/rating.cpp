@@ -1,5 +1,7 @@
-// Logic sweeps and the Level rating search.
+// Logic sweeps and the Level rating search. Built once for each kind of lanes.
 #include "solver/solver.h"
+
+#include "solver/lanes.h"  // last: see there
 
 namespace {
 constexpr int kMaxSweeps = 9;
@@ -22,13 +24,13 @@ struct SweepWatch {
     }
 
     // Also takes the grid as it is now for the next sweep.
-    bool settled(const WorkState& s)
+    template <class L> bool settled(const WorkState& s)
     {
         // Only a new digit can make a unit hold one twice. Within a logic pass sets only
         // shrink and every change is touched, so no touch means the same sets.
         const bool newDigits = s.trailSize != placed;
         const bool same = !newDigits && s.changes == changes;
-        const bool deadCell = s.hasDeadCell();
+        const bool deadCell = s.hasDeadCell<L>();
         take(s);
         return same || deadCell || (newDigits && s.clash);
     }
@@ -45,37 +47,37 @@ constexpr Level guessingLevel(std::int16_t depth)
 // Neither a digit twice in a unit nor an empty cell without candidates goes away before
 // the next undo (see SweepWatch), so a sweep that meets one can stop there when the grid
 // is to be thrown away.
-std::int16_t WorkState::logicSweep(bool stopAtContradiction, bool& contradicted)
+template <class L> std::int16_t WorkState::logicSweep(bool stopAtContradiction, bool& contradicted)
 {
-    const auto stop = [&] { return stopAtContradiction && (contradicted = clash || hasDeadCell()); };
+    const auto stop = [&] { return stopAtContradiction && (contradicted = clash || hasDeadCell<L>()); };
     std::int16_t sum = 0;
     for (UnitKind kind = 0; kind < 3; ++kind) {
-        eliminatePlaced(kind);
-        const std::int16_t singles = nakedSingles();
+        eliminatePlaced<L>(kind);
+        const std::int16_t singles = nakedSingles<L>();
         sum = static_cast<std::int16_t>(sum + singles);
         // Without a new digit the second pass would remove nothing the first did not.
         if (singles != 0)
-            eliminatePlaced(kind);
+            eliminatePlaced<L>(kind);
         if (stop())
             return sum;
-        sum = static_cast<std::int16_t>(sum + subsetsAndHiddenSingles(kind));
+        sum = static_cast<std::int16_t>(sum + subsetsAndHiddenSingles<L>(kind));
         if (stop())
             return sum;
     }
-    sum = static_cast<std::int16_t>(sum + nakedSingles());
-    boxLine();
-    sum = static_cast<std::int16_t>(sum + nakedSingles());
+    sum = static_cast<std::int16_t>(sum + nakedSingles<L>());
+    boxLine<L>();
+    sum = static_cast<std::int16_t>(sum + nakedSingles<L>());
     return sum;
 }
 
-bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction)
+template <class L> bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction)
 {
     int fruitless = 0;
     SweepWatch watch;
     watch.take(*this);
     for (std::int16_t r = 0; r < kMaxSweeps; ++r) {
         bool contradicted = false;
-        const std::int16_t n = logicSweep(stopAtContradiction, contradicted);
+        const std::int16_t n = logicSweep<L>(stopAtContradiction, contradicted);
         // The rest of the sweep would have left the grid unsolved and settled, and the
         // Level is 4 or more already.
         if (contradicted)
@@ -93,16 +95,16 @@ bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtCon
             level = r == 0 ? 1 : (r == 1 ? 2 : 3);
         // Further sweeps of a settled grid could only raise a Level below 3, which the
         // guess that follows a failed run lifts to 4 or more anyway.
-        if (watch.settled(*this))
+        if (watch.settled<L>(*this))
             return false;
     }
     return false;
 }
 
-bool Solver::rate()
+template <class L> bool Solver::rateWith()
 {
-    state.prepare();
-    const bool solved = rateFrom();
+    state.prepare<L>();
+    const bool solved = rateFrom<L>();
     if (solved)
         state.readDigits(rating.solution);
     return solved;
@@ -110,10 +112,10 @@ bool Solver::rate()
 
 // The search itself, on the working state. Every call that finds the solution leaves the
 // grid solved, so the solution is copied once when the search is done.
-bool Solver::rateFrom()
+template <class L> bool Solver::rateFrom()
 {
     ++depth;
-    if (state.runLogic(rating.level, rating.solvedSweep))
+    if (state.runLogic<L>(rating.level, rating.solvedSweep))
         return true;
     if (depth > kMaxDepth)
         return false;
@@ -133,13 +135,18 @@ bool Solver::rateFrom()
         state.place(cell, d);
         // A grid that fails here is thrown away below (isConsistent rejects it), and the
         // Level is 4 or more: the logic may stop at the first contradiction.
-        if (state.runLogic(rating.level, rating.solvedSweep, true))
+        if (state.runLogic<L>(rating.level, rating.solvedSweep, true))
             return true;
-        if (state.isConsistent() == 0 && rateFrom())
+        if (state.isConsistent<L>() == 0 && rateFrom<L>())
             return true;
         state.restoreDigits(before);
-        state.recomputeCandidates();
+        state.recomputeCandidates<L>();
     }
     --depth;
     return false;
 }
+
+// The build of this file's kind of lanes.
+template std::int16_t WorkState::logicSweep<ThisLanes>(bool, bool&);
+template bool WorkState::runLogic<ThisLanes>(Level&, std::int16_t&, bool);
+template bool Solver::rateWith<ThisLanes>();

@@ -17,15 +17,17 @@
 #include "solver/fast_count.h"
 #include "solver/solver.h"
 
-bool Solver::countSolutions()
+#include "solver/lanes.h"  // last: see there
+
+template <class L> bool Solver::countWith()
 {
     std::int8_t digits[81];
-    counted.count = countUpTo(state.bit, 2, digits);
+    counted.count = countUpToWith<L>(state.bit, 2, digits);
     if (counted.count == 2) {
         if (!firstOfSeveral)
             return false;
-        state.prepare();
-        if (!firstSolution(digits))
+        state.prepare<L>();
+        if (!firstSolution<L>(digits))
             return false;
     }
     if (counted.count > 0)
@@ -34,13 +36,13 @@ bool Solver::countSolutions()
     return counted.count == 1;
 }
 
-bool Solver::solveFirst(const Grid& destination)
+template <class L> bool Solver::solveFirstWith(const Grid& destination)
 {
     // The search itself: on the grids it gets (three seed boxes, or a puzzle with one
     // solution) it meets few dead branches, fewer than the counts it would take to skip
     // them.
-    state.prepare();
-    const bool solved = solveFrom();
+    state.prepare<L>();
+    const bool solved = solveFrom<L>();
     if (solved) {
         // The puzzle's digits as givens, those that the search found not.
         std::int8_t digits[81];
@@ -50,7 +52,7 @@ bool Solver::solveFirst(const Grid& destination)
     return solved;
 }
 
-bool Solver::solveFrom()
+template <class L> bool Solver::solveFrom()
 {
     ++depth;
     if (depth > kMaxDepth)
@@ -62,13 +64,13 @@ bool Solver::solveFrom()
             continue;
         const std::uint16_t mark = static_cast<std::uint16_t>(state.trailSize);
         state.place(cell, d);
-        state.runLogic(rating.level, rating.solvedSweep);
+        state.runLogic<L>(rating.level, rating.solvedSweep);
         if (state.isSolved())
             return true;
-        if (state.isConsistent() == 0 && solveFrom())
+        if (state.isConsistent<L>() == 0 && solveFrom<L>())
             return true;
         state.undoTo(mark);
-        state.recomputeCandidates();
+        state.recomputeCandidates<L>();
     }
     --depth;
     return false;
@@ -92,21 +94,21 @@ DigitSet triedDigit(const WorkState& s, int cell, DigitSet digit, bool first)
 }  // namespace
 
 // Tries the digit in the branching cell as the search does and runs the logic after it.
-void Solver::branchTo(int cell, std::int16_t digit, bool first)
+template <class L> void Solver::branchTo(int cell, std::int16_t digit, bool first)
 {
     // The search undoes every failed digit and recomputes the candidate sets, so a digit
     // after the first one starts from the recomputed sets.
     if (!first)
-        state.recomputeCandidates();
+        state.recomputeCandidates<L>();
     state.place(cell, digit);
     Level ignoredLevel = rating.level;
     std::int16_t ignoredSweep = rating.solvedSweep;
-    state.runLogic(ignoredLevel, ignoredSweep);
+    state.runLogic<L>(ignoredLevel, ignoredSweep);
 }
 
 // From the state that prepare left, the first solution in the search order; the
 // grid has at least two.
-bool Solver::firstSolution(std::int8_t digits[81])
+template <class L> bool Solver::firstSolution(std::int8_t digits[81])
 {
     for (;;) {
         const int cell = state.chooseBranchCell();
@@ -123,7 +125,7 @@ bool Solver::firstSolution(std::int8_t digits[81])
             for (int i = 0; i < 81; ++i)
                 guess[i] = state.bit[i];
             guess[cell] = triedDigit(state, cell, b, b == lowest);
-            const std::int32_t n = countUpTo(guess, 2, digits);
+            const std::int32_t n = countUpToWith<L>(guess, 2, digits);
             if (n == 1)
                 return true;
             if (n == 2)
@@ -131,6 +133,10 @@ bool Solver::firstSolution(std::int8_t digits[81])
         }
         if (descend == 0)
             return false;  // not reached: this branch holds two solutions or more
-        branchTo(cell, static_cast<std::int16_t>(descend), (1u << (descend - 1)) == lowest);
+        branchTo<L>(cell, static_cast<std::int16_t>(descend), (1u << (descend - 1)) == lowest);
     }
 }
+
+// The build of this file's kind of lanes.
+template bool Solver::countWith<ThisLanes>();
+template bool Solver::solveFirstWith<ThisLanes>(const Grid&);

@@ -53,10 +53,14 @@ class Solver {
 
   private:
     void start(const DigitSet digits[81]);
-    bool rateFrom();
-    void branchTo(int cell, std::int16_t digit, bool first);
-    bool firstSolution(std::int8_t digits[81]);
-    bool solveFrom();
+    // Each job, built for each kind of lanes; the three above run it on the chosen kind.
+    template <class L> bool rateWith();
+    template <class L> bool countWith();
+    template <class L> bool solveFirstWith(const Grid& destination);
+    template <class L> bool rateFrom();
+    template <class L> void branchTo(int cell, std::int16_t digit, bool first);
+    template <class L> bool firstSolution(std::int8_t digits[81]);
+    template <class L> bool solveFrom();
 };
 
 // Digits (0 for none) into the cells of a grid, as givens where `given` is set and as

@@ -1,6 +1,9 @@
-// The logic techniques. Several are narrower than their textbook namesakes, and which
-// puzzles they finish decides the Level, so the rules here are kept exactly.
+// The candidate sets and the logic techniques. Several are narrower than their textbook
+// namesakes, and which puzzles they finish decides the Level, so the rules here are kept
+// exactly. Built once for each kind of lanes.
 #include "solver/work_state.h"
+
+#include "solver/lanes.h"  // last: see there
 
 namespace {
 
@@ -11,7 +14,52 @@ inline void removeDigits(DigitSet& set, DigitSet digits)
 
 }  // namespace
 
-std::int16_t WorkState::nakedSingles()
+template <class L> void WorkState::recomputeCandidates()
+{
+    // Same result as resetting every set to 511 and eliminating the placed digits for
+    // rows, columns and boxes: an empty cell keeps the digits that none of its units holds.
+    lanes::freeCandidates(cand, bit, units, cellUnits.of);
+    for (std::uint16_t& u : uneliminated)
+        u = 0;
+    touchAll();
+}
+
+template <class L> void WorkState::eliminatePlaced(UnitKind kind)
+{
+    eachBit(uneliminated[kind], [&](int u) {
+        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        eachBit(lanes::takeFromUnit(cand, bit, unit, units[kind][u]), [&](int k) { touch(unit[k]); });
+    });
+    uneliminated[kind] = 0;
+}
+
+template <class L> bool WorkState::hasDeadCell() const
+{
+    return lanes::anyDeadCell(cand, bit);
+}
+
+template <class L> std::int32_t WorkState::isConsistent() const
+{
+    if (clash || hasDeadCell<L>())
+        return -1;
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int u = 0; u < 9; ++u) {
+            const std::uint8_t* unit = unitIndexes.unit[kind][u];
+            DigitSet offered = 0;
+            std::int32_t empties = 0;
+            for (int k = 0; k < 9; ++k) {
+                const int i = unit[k];
+                empties += bit[i] == 0;
+                offered = static_cast<DigitSet>(offered | cand[i]);
+            }
+            if (countBits(offered) < empties)
+                return -1;
+        }
+    }
+    return 0;
+}
+
+template <class L> std::int16_t WorkState::nakedSingles()
 {
     // Placing a cell changes only that cell's digit, so the singles can be found first and
     // placed in grid order, and the filled cells' sets emptied after. After the last call
@@ -23,7 +71,7 @@ std::int16_t WorkState::nakedSingles()
     // after the placements are those before and the singles.
     CellMask single;
     CellMask filledWithSet;
-    scanSingles(cand, bit, cellsTouched, single, filledWithSet);
+    lanes::scanSingles(cand, bit, cellsTouched, single, filledWithSet);
     std::int16_t count = 0;
     eachCell(single, [&](int i) {
         // Peers are not narrowed here, so two cells of a unit may both take the same
@@ -44,7 +92,7 @@ std::int16_t WorkState::nakedSingles()
 
 // One unit's walk for naked subsets of one size, over the cells of that size (positions).
 // Returns whether anything was eliminated.
-bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions)
+template <class L> bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions)
 {
     bool changed = false;
     DigitSet run = 0;
@@ -67,8 +115,8 @@ bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned
                 }
                 if (removed) {
                     changed = true;
-                    UnitReading sizes;
-                    readUnit(sizes, cand, bit, unit, size, size);
+                    lanes::UnitReading sizes;
+                    lanes::readUnit(sizes, cand, bit, unit, size, size);
                     positions = sizes.positions[size] & ~((2u << k) - 1);
                 }
             }
@@ -81,7 +129,7 @@ bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned
     return changed;
 }
 
-int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t unit)
+template <class L> int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t unit)
 {
     const std::uint8_t* cells = unitIndexes.unit[kind][unit];
     for (int k = 0; k < 9; ++k) {
@@ -97,18 +145,18 @@ int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t 
 }
 
 // Places the digit that the unit's tally found, if any.
-bool WorkState::placeHiddenSingle(UnitKind kind, std::int16_t u, std::int16_t found)
+template <class L> bool WorkState::placeHiddenSingle(UnitKind kind, std::int16_t u, std::int16_t found)
 {
     if (found <= 0)
         return false;
-    const int cell = findCellWithDigit(kind, static_cast<DigitSet>(1u << (found - 1)), u);
+    const int cell = findCellWithDigit<L>(kind, static_cast<DigitSet>(1u << (found - 1)), u);
     if (cell < 0)
         return false;
     place(cell, found);
     return true;
 }
 
-std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
+template <class L> std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
 {
     // Sizes 2 to 5 over all units of the kind, then the hidden singles. The units of one
     // kind share no cell, so taking all sizes and then the hidden single unit by unit gives
@@ -123,27 +171,27 @@ std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
         // Any change made here touches the unit again.
         touched[kind] = static_cast<std::uint16_t>(touched[kind] & ~unitBit);
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        UnitReading sizes;
-        readUnit(sizes, cand, bit, unit, 2, 5);
+        lanes::UnitReading sizes;
+        lanes::readUnit(sizes, cand, bit, unit, 2, 5);
         for (std::int16_t size = 2; size <= 5; ++size) {
             if (countBits(sizes.positions[size] & sizes.paired) >= size &&
-                subsetRuns(unit, size, sizes.positions[size]))
-                readUnit(sizes, cand, bit, unit, 2, 5);
+                subsetRuns<L>(unit, size, sizes.positions[size]))
+                lanes::readUnit(sizes, cand, bit, unit, 2, 5);
         }
         // The tally of the last reading, which follows the last change.
         const UniqueTally tally = {sizes.once, sizes.more};
-        count = static_cast<std::int16_t>(count + placeHiddenSingle(kind, u, tally.answer()));
+        count = static_cast<std::int16_t>(count + placeHiddenSingle<L>(kind, u, tally.answer()));
     }
     return count;
 }
 
-void WorkState::boxLine()
+template <class L> void WorkState::boxLine()
 {
-    claimLines(1);
-    claimLines(0);
+    claimLines<L>(1);
+    claimLines<L>(0);
 }
 
-void WorkState::claimLines(std::uint8_t byRows)
+template <class L> void WorkState::claimLines(std::uint8_t byRows)
 {
     const int dir = byRows ? 1 : 0;
     for (std::int16_t line = 0; line < 9; ++line) {
@@ -157,7 +205,7 @@ void WorkState::claimLines(std::uint8_t byRows)
         linesTouched[dir] = static_cast<std::uint16_t>(linesTouched[dir] & ~lineBit);
         // Claiming changes candidates only, so the digits placed in the line stay the same
         // for all three segments.
-        const DigitSet free = lineFree(byRows, line, kAllDigits);
+        const DigitSet free = lineFree<L>(byRows, line, kAllDigits);
         // A claim changes cells of the box outside the line only, so the line's three
         // segments are read once: the rest of the line is the other two.
         DigitSet segments[3];
@@ -186,9 +234,23 @@ void WorkState::claimLines(std::uint8_t byRows)
     }
 }
 
-DigitSet WorkState::lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const
+template <class L> DigitSet WorkState::lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const
 {
     const DigitSet placed =
         byRows ? units[kRows][cellUnits.of[kRows][line * 9]] : units[kColumns][cellUnits.of[kColumns][line]];
     return static_cast<DigitSet>(static_cast<DigitSet>(set) & ~placed);
 }
+
+// The build of this file's kind of lanes.
+template void WorkState::recomputeCandidates<ThisLanes>();
+template void WorkState::eliminatePlaced<ThisLanes>(UnitKind);
+template bool WorkState::hasDeadCell<ThisLanes>() const;
+template std::int32_t WorkState::isConsistent<ThisLanes>() const;
+template std::int16_t WorkState::nakedSingles<ThisLanes>();
+template bool WorkState::subsetRuns<ThisLanes>(const std::uint8_t*, std::int16_t, unsigned);
+template int WorkState::findCellWithDigit<ThisLanes>(UnitKind, DigitSet, std::int16_t);
+template bool WorkState::placeHiddenSingle<ThisLanes>(UnitKind, std::int16_t, std::int16_t);
+template std::int16_t WorkState::subsetsAndHiddenSingles<ThisLanes>(UnitKind);
+template void WorkState::boxLine<ThisLanes>();
+template void WorkState::claimLines<ThisLanes>(std::uint8_t);
+template DigitSet WorkState::lineFree<ThisLanes>(std::uint8_t, std::int16_t, std::int16_t) const;

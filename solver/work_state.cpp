@@ -152,25 +152,6 @@ void WorkState::restoreDigits(const Digits& saved)
     touchAll();
 }
 
-void WorkState::recomputeCandidates()
-{
-    // Same result as resetting every set to 511 and eliminating the placed digits for
-    // rows, columns and boxes: an empty cell keeps the digits that none of its units holds.
-    freeCandidates(cand, bit, units, cellUnits.of);
-    for (std::uint16_t& u : uneliminated)
-        u = 0;
-    touchAll();
-}
-
-void WorkState::eliminatePlaced(UnitKind kind)
-{
-    eachBit(uneliminated[kind], [&](int u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
-        eachBit(takeFromUnit(cand, bit, unit, units[kind][u]), [&](int k) { touch(unit[k]); });
-    });
-    uneliminated[kind] = 0;
-}
-
 int WorkState::chooseBranchCell() const
 {
     int best = 9;
@@ -185,30 +166,4 @@ int WorkState::chooseBranchCell() const
         }
     }
     return chosen;
-}
-
-bool WorkState::hasDeadCell() const
-{
-    return anyDeadCell(cand, bit);
-}
-
-std::int32_t WorkState::isConsistent() const
-{
-    if (clash || hasDeadCell())
-        return -1;
-    for (int kind = 0; kind < 3; ++kind) {
-        for (int u = 0; u < 9; ++u) {
-            const std::uint8_t* unit = unitIndexes.unit[kind][u];
-            DigitSet offered = 0;
-            std::int32_t empties = 0;
-            for (int k = 0; k < 9; ++k) {
-                const int i = unit[k];
-                empties += bit[i] == 0;
-                offered = static_cast<DigitSet>(offered | cand[i]);
-            }
-            if (countBits(offered) < empties)
-                return -1;
-        }
-    }
-    return 0;
 }

@@ -1,7 +1,8 @@
 // The working state of a Solver's job, on flat arrays: candidate sets, digits as bits,
 // given flags, the digits placed in every unit kept up to date, what changed since each
 // technique last looked, and the placement trail as cell indexes. The techniques, sweeps
-// and searches run here.
+// and searches run here. The operations that the lanes shape are built for each kind of
+// lanes that the program carries and are named with it: prepare<Sse2Lanes>().
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,13 @@
 #include "model/cell.h"
 #include "model/grid.h"
 #include "solver/bits.h"
-#include "solver/lanes.h"
+#include "solver/lane_choice.h"
 
 using Level = std::int16_t;
+
+// The arrays of the working state have this many entries, so that whole blocks of eight can
+// be read; the seven after the 81 cells stay 0.
+constexpr int kPaddedCells = 88;
 
 // Which unit of each kind a cell lies in.
 struct CellUnits {
@@ -73,10 +78,10 @@ struct WorkState {
     // unit digits and the candidate sets follow with prepare.
     void setDigits(const DigitSet digits[81]);
     // The unit digits and the candidate sets from the digits: the state a job starts from.
-    void prepare()
+    template <class L> void prepare()
     {
         refreshUnits();
-        recomputeCandidates();
+        recomputeCandidates<L>();
     }
     // The unit digits, the count of filled cells and the clash flag from the digits.
     void refreshUnits();
@@ -97,12 +102,12 @@ struct WorkState {
     // Back to the saved digits, as undoTo would give if no cell placed since was filled at
     // the save (given flags stay: only empty cells, never given, are placed).
     void restoreDigits(const Digits& saved);
-    void recomputeCandidates();
-    void eliminatePlaced(UnitKind kind);
-    int chooseBranchCell() const;  // cell index
-    bool hasDeadCell() const;      // an empty cell without candidates
+    template <class L> void recomputeCandidates();
+    template <class L> void eliminatePlaced(UnitKind kind);
+    int chooseBranchCell() const;                     // cell index
+    template <class L> bool hasDeadCell() const;      // an empty cell without candidates
     bool isSolved() const { return filled == 81 && !clash; }
-    std::int32_t isConsistent() const;  // 0 consistent, -1 not
+    template <class L> std::int32_t isConsistent() const;  // 0 consistent, -1 not
 
     // Every change of a digit or a candidate set goes through touch or touchAll.
     void touch(int cell)
@@ -125,23 +130,23 @@ struct WorkState {
         ++changes;
     }
 
-    // The logic techniques (techniques.cpp).
+    // The candidate sets and the logic techniques (techniques.cpp).
 
-    std::int16_t nakedSingles();
-    bool subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions);
-    bool placeHiddenSingle(UnitKind kind, std::int16_t unit, std::int16_t digit);
-    std::int16_t subsetsAndHiddenSingles(UnitKind kind);
-    int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
-    void boxLine();
-    void claimLines(std::uint8_t byRows);
-    DigitSet lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const;
+    template <class L> std::int16_t nakedSingles();
+    template <class L> bool subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions);
+    template <class L> bool placeHiddenSingle(UnitKind kind, std::int16_t unit, std::int16_t digit);
+    template <class L> std::int16_t subsetsAndHiddenSingles(UnitKind kind);
+    template <class L> int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
+    template <class L> void boxLine();
+    template <class L> void claimLines(std::uint8_t byRows);
+    template <class L> DigitSet lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const;
 
     // The logic sweeps (rating.cpp).
 
-    std::int16_t logicSweep(bool stopAtContradiction, bool& contradicted);
+    template <class L> std::int16_t logicSweep(bool stopAtContradiction, bool& contradicted);
     // A logic pass; writes level and solvedSweep as the rating needs them. With
     // stopAtContradiction it gives up as soon as a unit holds a digit twice or an empty
     // cell has no candidate: for a caller that then throws the grid away and has a Level
     // of 3 or more, the pass fails all the same and writes nothing.
-    bool runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction = false);
+    template <class L> bool runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction = false);
 };

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace lanes;  // the lanes of this build
+
 using Eight = std::array<std::uint16_t, 8>;
 
 Eight of(Lanes lanes)

@@ -33,7 +33,7 @@ WorkState stateOf(const std::string& digits)
     digitBits(digits, bits);
     WorkState s;
     s.setDigits(bits);
-    s.prepare();
+    s.prepare<BuiltLanes>();
     return s;
 }
 
@@ -78,7 +78,7 @@ TEST(SolverState, ConstructionCopiesDigitsAsGivens)
 
     // The state a job starts from. Candidates: 511 minus the digits of the three units;
     // 511 for filled cells.
-    solver.state.prepare();
+    solver.state.prepare<BuiltLanes>();
     EXPECT_EQ(solver.state.cand[0], 511);
     EXPECT_EQ(solver.state.cand[at(0, 2)], setOf({1, 2, 4}));
 }
@@ -120,7 +120,7 @@ TEST(SolverState, EliminatePlacedNarrowsEmptyCellsOnly)
     for (DigitSet& c : s.cand)
         c = 511;
     s.uneliminated[kRows] = 511;  // as after placing digits in every row
-    s.eliminatePlaced(kRows);
+    s.eliminatePlaced<BuiltLanes>(kRows);
     EXPECT_EQ(s.cand[at(0, 8)], setOf({9}));
     EXPECT_EQ(s.cand[at(0, 0)], 511);
     EXPECT_EQ(s.cand[at(1, 0)], 511) << "kind 0 touches rows only";
@@ -130,19 +130,19 @@ TEST(Techniques, NakedSinglesCountRePlacements)
 {
     WorkState s = blankState();
     s.cand[at(2, 3)] = setOf({4});
-    EXPECT_EQ(s.nakedSingles(), 1);
+    EXPECT_EQ(s.nakedSingles<BuiltLanes>(), 1);
     EXPECT_EQ(s.bit[at(2, 3)], setOf({4}));
     EXPECT_EQ(s.cand[at(2, 3)], 0);
-    EXPECT_EQ(s.nakedSingles(), 0);
+    EXPECT_EQ(s.nakedSingles<BuiltLanes>(), 0);
 
     // A hidden single is counted there and once more by the next naked-singles pass.
     WorkState h = blankState();
     for (int c = 0; c < 9; ++c)
         h.cand[at(0, c)] = c == 2 ? 511 : allBut(7);
-    EXPECT_EQ(h.subsetsAndHiddenSingles(kRows), 1);
+    EXPECT_EQ(h.subsetsAndHiddenSingles<BuiltLanes>(kRows), 1);
     EXPECT_EQ(h.bit[at(0, 2)], setOf({7}));
     EXPECT_EQ(h.cand[at(0, 2)], setOf({7})) << "found even in a cell of nine candidates";
-    EXPECT_EQ(h.nakedSingles(), 1);
+    EXPECT_EQ(h.nakedSingles<BuiltLanes>(), 1);
     EXPECT_EQ(h.trailSize, 2u);
 }
 
@@ -172,7 +172,7 @@ TEST(Techniques, NakedSubsetsNeedAnUnbrokenRun)
         WorkState s = blankState();
         for (std::size_t k = 0; k < c.row.size(); ++k)
             s.cand[at(0, static_cast<int>(k))] = c.row[k];
-        EXPECT_EQ(s.subsetsAndHiddenSingles(kRows), 0) << c.what;
+        EXPECT_EQ(s.subsetsAndHiddenSingles<BuiltLanes>(kRows), 0) << c.what;
         for (std::size_t k = 0; k < c.row.size(); ++k)
             EXPECT_EQ(s.cand[at(0, static_cast<int>(k))], c.expected[k]) << c.what << " cell " << k;
         EXPECT_EQ(s.cand[at(0, 8)], c.restAfter) << c.what;
@@ -197,7 +197,7 @@ TEST(Techniques, HiddenSinglesOnlyWhenOneDigitIsUnique)
         WorkState s = blankState();
         for (int col = 0; col < 9; ++col)
             s.cand[at(0, col)] = col == 2 ? c.cell2 : col == 5 ? c.cell5 : c.others;
-        EXPECT_EQ(s.subsetsAndHiddenSingles(kRows), c.placed) << c.what;
+        EXPECT_EQ(s.subsetsAndHiddenSingles<BuiltLanes>(kRows), c.placed) << c.what;
         EXPECT_EQ(digitOf(static_cast<std::int16_t>(s.bit[at(0, 2)])), c.digitAt2) << c.what;
     }
     UniqueTally tally = {0, 0};
@@ -219,7 +219,7 @@ TEST(Techniques, BoxLineClaimsFromTheRestOfTheBox)
     WorkState s = blankState();
     for (int c = 3; c < 9; ++c)
         s.cand[at(0, c)] = no5;
-    s.claimLines(1);
+    s.claimLines<BuiltLanes>(1);
     for (int r = 1; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(s.cand[at(r, c)], no5) << r << "," << c;
@@ -230,20 +230,20 @@ TEST(Techniques, BoxLineClaimsFromTheRestOfTheBox)
     WorkState f = stateOf("000123467" + std::string(72, '0'));
     for (int i = 0; i < 81; ++i)
         f.cand[i] = f.bit[i] ? 0 : 511;
-    f.claimLines(1);
+    f.claimLines<BuiltLanes>(1);
     EXPECT_EQ(f.cand[at(1, 0)], 511);
 
     // Columns: 9 in column 4 only in rows 6-8 is cleared from columns 3 and 5 of its box.
     WorkState col = blankState();
     for (int r = 0; r < 6; ++r)
         col.cand[at(r, 4)] = allExcept(setOf({9}));
-    col.boxLine();
+    col.boxLine<BuiltLanes>();
     EXPECT_EQ(col.cand[at(7, 3)], allExcept(setOf({9})));
     EXPECT_EQ(col.cand[at(7, 4)], 511);
     // The segment side leaves out the digits placed in its line: 3 in column 5; 1, 2, 3,
     // 4, 6 and 7 in row 0.
-    EXPECT_EQ(f.lineFree(0, 5, 511), allExcept(setOf({3})));
-    EXPECT_EQ(f.lineFree(1, 0, setOf({1, 5, 9})), setOf({5, 9}));
+    EXPECT_EQ(f.lineFree<BuiltLanes>(0, 5, 511), allExcept(setOf({3})));
+    EXPECT_EQ(f.lineFree<BuiltLanes>(1, 0, setOf({1, 5, 9})), setOf({5, 9}));
 }
 
 TEST(Rating, LevelLagsOneSweepBehind)

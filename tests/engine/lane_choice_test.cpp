@@ -1,0 +1,27 @@
+// The lanes that the engine runs on: SSE2 wherever the build carries it, the plain lanes
+// where it carries those alone or NUMPL_LANES=plain asks for them. The test command runs
+// these tests both ways under Wine, whose processors have SSE2 as every one that runs
+// Windows 8 and later.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "solver/lane_choice.h"
+
+namespace {
+
+TEST(LaneChoice, Sse2WhereTheBuildCarriesItUnlessThePlainLanesAreAsked)
+{
+    const char* asked = std::getenv("NUMPL_LANES");
+    const bool plainAsked = asked != nullptr && std::strcmp(asked, "plain") == 0;
+#if defined(NUMPL_HAS_SSE2_LANES) && defined(NUMPL_HAS_PLAIN_LANES)
+    EXPECT_EQ(sse2LanesChosen(), !plainAsked);
+#elif defined(NUMPL_HAS_SSE2_LANES)
+    EXPECT_TRUE(sse2LanesChosen());
+#else
+    EXPECT_FALSE(sse2LanesChosen());
+#endif
+}
+
+}  // namespace
