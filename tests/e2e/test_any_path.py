@@ -15,7 +15,7 @@ import tempfile
 import unittest
 
 import puzzles
-from harness import CLOSE_QUESTION, IDCANCEL, IDM_LOAD, IDM_SAVE, IDOK, IDYES, Game, GameTestCase, windows_path
+from harness import IDCANCEL, IDM_LOAD, IDM_SAVE, IDOK, Game, GameTestCase, windows_path
 
 # (what the name holds, the name); a name may be a folder inside a folder.
 NAMES = [
@@ -103,15 +103,15 @@ class AnyPathTest(GameTestCase):
                 self.assertEqual(game.window_rect()[:2], (120, 130))
                 os.mkdir(os.path.join(game.dir, DATA_DIR))
                 data_dir = windows_path(os.path.join(game.dir, DATA_DIR))
-                self.assertEqual(self.open_and_cancel(game, IDM_LOAD), data_dir)
-                self.assertEqual(self.open_and_cancel(game, IDM_SAVE), data_dir)
-                self.assertNoBox(game)
+                # On its own, so that a wrong folder does not hide what the close writes.
+                with self.subTest(what, part="dialogs"):
+                    self.assertEqual(self.open_and_cancel(game, IDM_LOAD), data_dir)
+                    self.assertEqual(self.open_and_cancel(game, IDM_SAVE), data_dir)
+                    self.assertNoBox(game)
 
                 # Written at the close: the new position, the rest as it was, in Shift-JIS.
                 game.move(200, 150)
-                game.request_close()
-                game.answer(game.wait_box(5000, CLOSE_QUESTION), IDYES)
-                self.assertEqual(game.wait_exit(10000), 0)
+                self.assertEqual(game.close_with_yes(), 0)
                 self.assertEqual(game.ini_values(),
                                  {"system": {"win_left": "200", "win_top": "150", "DataDir": DATA_DIR}})
 
