@@ -265,16 +265,19 @@ class AnyLettersTest(PackageTestCase):
         game = Game(exe=os.path.join(folder, "numpl.exe"), utf8=True, cwd=self.elsewhere, on_rig=on_rig)
         self.addCleanup(game.shutdown)
         self.assertEqual(game.title(), TITLE)
+        # Each on its own, so that a wrong folder does not hide what the close writes.
         for command in (IDM_LOAD, IDM_SAVE):
             dialog = game.file_dialog(command)
-            self.assertEqual(game.dialog_folder(dialog), windows_folder)
+            with self.subTest(dialog=command):
+                self.assertEqual(game.dialog_folder(dialog), windows_folder)
             game.dialog_command(dialog, IDCANCEL)
             game.wait_gone(dialog)
-        game.choose_file(IDM_SAVE, "mine.csv")
-        self.assertIsNone(game.no_box())
+        with self.subTest("save"):
+            game.choose_file(IDM_SAVE, "mine.csv")
+            self.assertIsNone(game.no_box())
+            self.assertTrue(os.path.exists(os.path.join(folder, "mine.csv")))
         game.move(200, 150)
         self.assertEqual(game.close_with_yes(), 0)
-        self.assertTrue(os.path.exists(os.path.join(folder, "mine.csv")))
         self.assertEqual(game.ini_values(), {"system": {"win_left": "200", "win_top": "150"}})
 
     def test_chosen_folder_outside_shift_jis(self):
