@@ -33,17 +33,21 @@ set(progress "0,0,3,0,2,0,6,0,0,\r\n9,0,0,3,0,5,0,0,1,\r\n0,0,1,8,0,6,4,0,0,\r\n
 string(REPLACE "0,0,3,0,2" "+4,0,3,0,2" progress "${progress}")
 file(WRITE ${WORK}/lines.txt "# two puzzles\n${easy}\n\n${level5}\n")
 file(WRITE ${WORK}/progress.csv "${progress}")
+file(WRITE ${WORK}/empty.txt "# nothing\n")
 
 book(lines.txt progress.csv --title "A&B <book>")
 expect_ok("lines and a puzzle file")
-foreach(needle "<meta charset=\"utf-8\">" "<title>A&amp;B &lt;book&gt;</title>" "@page{size:A4;margin:15.0mm}"
-        "No.1 レベル" "No.2 レベル" "No.3 レベル" "A&amp;B &lt;book&gt; 解答")
+# The title escaped in each place, the page the paper's size, no margin for a browser's
+# header and footer.
+foreach(needle "<meta charset=\"utf-8\">" "<title>A&amp;B &lt;book&gt;</title>" "@page{size:A4;margin:0}"
+        ".page{box-sizing:border-box;width:210.0mm;height:296.0mm;" "<h1>A&amp;B &lt;book&gt;</h1>"
+        "No.1 レベル" "No.2 レベル" "No.3 レベル" "<h1>A&amp;B &lt;book&gt; 解答</h1>")
     string(FIND "${out}" "${needle}" at)
     if(at LESS 0)
         message(FATAL_ERROR "the book lacks ${needle}")
     endif()
 endforeach()
-foreach(outside "<script" "src=" "href=" "url(" "@import" "<img")
+foreach(outside "<script" "src=" "href=" "url(" "@import" "<img" "<book>")
     string(FIND "${out}" "${outside}" at)
     if(NOT at LESS 0)
         message(FATAL_ERROR "the book must refer to nothing outside itself, but holds ${outside}")
@@ -77,9 +81,20 @@ endif()
 book(--per-page 6 --paper letter --no-solutions lines.txt)
 expect_ok("letter, 6 a page, no solutions")
 string(FIND "${out}" "解答" at)
-if(NOT out MATCHES "@page{size:letter;" OR NOT at LESS 0)
-    message(FATAL_ERROR "a letter book without solutions expected")
+string(FIND "${out}" ".page{box-sizing:border-box;width:215.9mm;height:278.4mm;" letter_page)
+if(NOT out MATCHES "@page{size:letter;" OR NOT at LESS 0 OR letter_page LESS 0)
+    message(FATAL_ERROR "a letter book (215.9 mm wide, 279.4 mm high) without solutions expected")
 endif()
+# The puzzles of a page: one or two down a single column, four and six in two.
+foreach(case "1|1" "2|1" "4|2" "6|2")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 per_page)
+    list(GET case 1 columns)
+    book(--per-page ${per_page} lines.txt)
+    if(NOT out MATCHES "\\.puzzles \\.grids{grid-template-columns:repeat\\(${columns},")
+        message(FATAL_ERROR "--per-page ${per_page} must lay its puzzles out ${columns} across")
+    endif()
+endforeach()
 
 # --level, --count and --seed: exactly the puzzles generate prints.
 execute_process(COMMAND ${CLI} generate --level 4 --count 3 --seed 11 OUTPUT_VARIABLE generated ERROR_QUIET)
@@ -90,6 +105,18 @@ set(from_lines "${out}")
 book(--level 4 --count 3 --seed 11)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL from_lines)
     message(FATAL_ERROR "book --level 4 --count 3 --seed 11 is not the book of what generate prints (${rc}): ${err}")
+endif()
+
+# --seed alone asks for made puzzles too, as many as --count's default: one.
+execute_process(COMMAND ${CLI} generate --seed 7 OUTPUT_VARIABLE generated ERROR_QUIET)
+string(SUBSTRING "${generated}" 0 81 generated)
+file(WRITE ${WORK}/seed7.txt "${generated}\n")
+book(seed7.txt)
+set(from_lines "${out}")
+execute_process(COMMAND ${CLI} book --seed 7 INPUT_FILE ${WORK}/empty.txt
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL from_lines)
+    message(FATAL_ERROR "book --seed 7 is not the book of generate --seed 7 (${rc}): ${err}")
 endif()
 
 # Refusals. A file there stays as it was, and no file is left beside it.
