@@ -89,3 +89,21 @@ canon(${WORK}/played.csv)
 expect("canon on a game in progress" 0 "${book_form}" "")
 canon(--unique ${BOOK}/L10-01.csv ${WORK}/line.txt)
 expect("canon --unique on a puzzle file" 0 "${digits}\n" "numpl-cli: canon --unique: 1 of 2 puzzles were duplicates\n")
+
+# Forms that differ in one digit alone are two: in cell 78 (the top half of a word of the
+# packed form, 2 against 0), in cell 67 (8 against 0, a digit's top bit) and in cell 74
+# (4 against 0 in the top half, the bottom half's digit 8 places before holding that 4
+# too). Each line is its own form, so --unique must keep all five.
+set(near_forms
+    000001002000340560037020048020500070706000301800030056060100700079805010100402003
+    000001002000340560037020048020500070706000301800030056060100700079805010100400003
+    000001002000340560037020048020500070706000301800030056060100700079005010100402003
+    000001002003040050067302840004060010590124708700005004080000590605203001941580200
+    000001002003040050067302840004060010590124708700005004080000590605203001901580200)
+string(REPLACE ";" "\n" near_text "${near_forms}\n")
+file(WRITE ${WORK}/near.txt "${near_text}")
+canon(${WORK}/near.txt)
+expect("canon on forms one digit apart" 0 "${near_text}" "")
+canon(--unique ${WORK}/near.txt)
+expect("canon --unique on forms one digit apart" 0 "${near_text}"
+       "numpl-cli: canon --unique: 0 of 5 puzzles were duplicates\n")

@@ -71,6 +71,15 @@ rate_csv("${plain_book}" "${p3}" ",${book_file}" b)
 run(rate ${odd_file} --csv ${book_file})
 expect("rate --csv FILE FILE" 0 "puzzle,level,sweep,givens,solutions,solution,file\n${a}${b}")
 
+# So is a path with a line feed or a carriage return, lest its record end early.
+foreach(end "\n" "\r")
+    set(odd_file "${WORK}/a${end}b.txt")
+    file(COPY_FILE ${lines_file} ${odd_file})
+    rate_csv("${plain_lines}" "${p1};${p2}" ",\"${odd_file}\"" a)
+    run(rate --csv ${odd_file} ${book_file})
+    expect("rate --csv on a path with a line end" 0 "puzzle,level,sweep,givens,solutions,solution,file\n${a}${b}")
+endforeach()
+
 # A missing input among others is told; the others are still rated.
 with_tail("${plain_lines}" " ${lines_file}" a)
 with_tail("${plain_book}" " ${book_file}" b)
