@@ -112,8 +112,8 @@ class AnyPathTest(GameTestCase):
                 # Written at the close: the new position, the rest as it was, in Shift-JIS.
                 game.move(200, 150)
                 self.assertEqual(game.close_with_yes(), 0)
-                self.assertEqual(game.ini_values(),
-                                 {"system": {"win_left": "200", "win_top": "150", "DataDir": DATA_DIR}})
+                written = "[system]\r\nwin_left=200\r\nwin_top=150\r\nDataDir=%s\r\n" % DATA_DIR
+                self.assertEqual(read_bytes(game.ini_path), written.encode("cp932"))
 
     def test_load_and_save_round_trip_in_the_program_folder(self):
         for what, name in NAMES + [JAPANESE]:
