@@ -35,7 +35,7 @@ cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-targets="puzzle_row puzzle_file settings cli_rate differential"
+targets="puzzle_row puzzle_file settings cli_rate cli_rate_inputs cli_canon cli_options cli_book differential"
 options() {
     case $1 in
         puzzle_row) echo "-max_len=1100 -dict=tests/fuzz/puzzle_file.dict" ;;
@@ -43,12 +43,16 @@ options() {
         settings) echo "-max_len=2048 -dict=tests/fuzz/settings.dict" ;;
         # Rating is slow next to the others: fewer runs, and a timeout for a stuck search.
         cli_rate) echo "-max_len=400 -dict=tests/fuzz/cli_rate.dict -timeout=10" ;;
+        cli_rate_inputs) echo "-max_len=600 -dict=tests/fuzz/cli_rate.dict -timeout=10" ;;
+        cli_canon) echo "-max_len=600 -dict=tests/fuzz/cli_rate.dict -timeout=10" ;;
+        cli_options) echo "-max_len=200 -dict=tests/fuzz/cli_options.dict -timeout=20" ;;
+        cli_book) echo "-max_len=1200 -timeout=10" ;;
         differential) echo "-max_len=86 -timeout=30" ;;
     esac
 }
 # The targets that rate every grid in full, and in both engines.
 ratesInFull() {
-    case $1 in cli_rate | differential) return 0 ;; esac
+    case $1 in cli_rate | cli_rate_inputs | cli_options | differential) return 0 ;; esac
     return 1
 }
 smokeRuns() {

@@ -1,4 +1,4 @@
-// numpl-cli rate on a file of arbitrary lines: the tool's own main, renamed, reads the
+// numpl-cli rate on a file of arbitrary lines: the tool's own entry point reads the
 // input from a file; every line it prints must be a sound rating of its puzzle. A file
 // without a puzzle line is a puzzle file when the game's reader finds nine digit rows in
 // it: its one puzzle is rated.
@@ -19,7 +19,7 @@
 #include "game/puzzle_file.h"
 #include "tests/brute_count.h"
 
-int numpl_cli_main(int argc, char** argv);
+int runNumplCli(int argc, char** argv);
 
 namespace {
 
@@ -136,6 +136,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     std::string input(reinterpret_cast<const char*>(bytes), size);
+    // A byte order mark is skipped (fuzz_cli_rate_inputs sees to it); UTF-16 is refused.
+    if (input.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        return 0;
+    const bool utf16 = input.compare(0, 2, "\xFF\xFE") == 0 || input.compare(0, 2, "\xFE\xFF") == 0 ||
+                       (input.size() >= 2 && (input[0] == '\0') != (input[1] == '\0'));
     const InputLines split = splitInput(input);
     std::vector<std::string> puzzles = split.puzzles;
     int bad = split.bad;
@@ -173,13 +178,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     char command[] = "rate";
     char* argv[] = {program, command, inputPath, nullptr};
     dup2(errorFd, STDERR_FILENO);
-    const int status = numpl_cli_main(3, argv);
+    const int status = runNumplCli(3, argv);
     std::fflush(stdout);
     std::fflush(stderr);
     dup2(savedErrorFd, STDERR_FILENO);
     FUZZ_CHECK(status == 0 || status == 2, "exit status %d", status);
     const std::string output = contents(STDOUT_FILENO);
     const std::string errors = contents(errorFd);
+    if (utf16) {
+        FUZZ_CHECK(status == 2 && output.empty() && countOf(errors, "the text is UTF-16") == 1,
+                   "UTF-16: status %d, '%s'", status, errors.c_str());
+        return 0;
+    }
     FUZZ_CHECK(countOf(errors, "not a puzzle") == static_cast<std::size_t>(bad),
                "%d bad lines, messages:\n%s", bad, errors.c_str());
 
