@@ -57,7 +57,13 @@ struct Lanes {
 
     static Lanes all(DigitSet value)
     {
+#if defined(NUMPL_BOTH_LANES)
+        // As a 32-bit word of two lanes: GCC moves a 16-bit value into the register through
+        // memory on a 32-bit processor, a narrow store that the wide load must wait for.
+        return {_mm_set1_epi32(static_cast<int>(value * 0x10001u))};
+#else
         return {_mm_set1_epi16(static_cast<short>(value))};
+#endif
     }
     static Lanes load(const DigitSet* p)
     {
@@ -391,16 +397,19 @@ __attribute__((always_inline)) inline void readUnit(UnitReading& r, const DigitS
 inline void scanSingles(const DigitSet* cand, const DigitSet* bit, const CellMask& within, CellMask& single,
                         CellMask& filledWithSet)
 {
-    single = {{0, 0}};
-    filledWithSet = {{0, 0}};
+    single.setAll(0);
+    filledWithSet.setAll(0);
+    // A block of eight lies in one word of the masks. The last block holds cells 80 to
+    // 87; those past the grid have no set and never count.
+    static_assert(kCellWords * kCellWordBits >= kPaddedCells, "the masks hold every block");
     for (int block = 0; block < kPaddedCells / 8; ++block) {
-        const int word = (block * 8) / 64;
-        const int shift = (block * 8) % 64;
+        const int word = (block * 8) / kCellWordBits;
+        const int shift = (block * 8) % kCellWordBits;
         if (((within.words[word] >> shift) & 0xFF) == 0)
             continue;
         const Lanes c = Lanes::load(cand + block * 8);
-        const std::uint64_t singles = c.singleBitLanes();
-        const std::uint64_t filled = c.nonZeroLanes() & Lanes::load(bit + block * 8).nonZeroLanes();
+        const CellWord singles = c.singleBitLanes();
+        const CellWord filled = c.nonZeroLanes() & Lanes::load(bit + block * 8).nonZeroLanes();
         single.words[word] |= singles << shift;
         filledWithSet.words[word] |= filled << shift;
     }

@@ -79,14 +79,13 @@ template <class L> std::int16_t WorkState::nakedSingles()
         place(i, digitOf(static_cast<std::int16_t>(cand[i])));
         ++count;
     });
-    const CellMask emptied = {
-        {filledWithSet.words[0] | single.words[0], filledWithSet.words[1] | single.words[1]}};
+    const CellMask emptied = filledWithSet.with(single);
     eachCell(emptied, [&](int i) {
         cand[i] = 0;
         touch(i);
     });
     // The cells placed and emptied here are filled with empty sets: no single next time.
-    cellsTouched.words[0] = cellsTouched.words[1] = 0;
+    cellsTouched.setAll(0);
     return count;
 }
 

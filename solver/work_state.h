@@ -30,14 +30,14 @@ struct UniqueTally {
     DigitSet once;
     DigitSet more;
 
-    void count(std::int16_t set)
+    NUMPL_HOT_INLINE void count(std::int16_t set)
     {
         const DigitSet s = static_cast<DigitSet>(set & kAllDigits);
         more = static_cast<DigitSet>(more | (once & s));
         once = static_cast<DigitSet>(once | s);
     }
     // The digit counted exactly once when it is the only such one, else -1.
-    std::int16_t answer() const
+    NUMPL_HOT_INLINE std::int16_t answer() const
     {
         const DigitSet exactlyOnce = static_cast<DigitSet>(once & ~more);
         if (!singleBit(exactlyOnce))
@@ -126,7 +126,7 @@ struct WorkState {
     {
         touched[0] = touched[1] = touched[2] = 511;
         linesTouched[0] = linesTouched[1] = 511;
-        cellsTouched.words[0] = cellsTouched.words[1] = ~std::uint64_t(0);
+        cellsTouched.setAll(~CellWord(0));
         ++changes;
     }
 
