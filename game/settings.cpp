@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/file_commands.h"
 #include "game/shift_jis.h"
 
 #ifndef NUMPL_DEBUG_PASSWORD
@@ -41,28 +42,6 @@ bool isSecondHalf(wchar_t unit)
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-std::int32_t parseDecimal(const char* text)
-{
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    bool negative = false;
-    if (*text == '-' || *text == '+')
-        negative = (*text++ == '-');
-    long long value = 0;
-    while (*text >= '0' && *text <= '9') {
-        if (value <= 2147483648LL)
-            value = value * 10 + (*text - '0');
-        ++text;
-    }
-    if (negative)
-        value = -value;
-    if (value > 2147483647LL)
-        value = 2147483647LL;
-    if (value < -2147483648LL)
-        value = -2147483648LL;
-    return static_cast<std::int32_t>(value);
-}
-
 std::int32_t readNumber(const SettingsFile& file, const char* key, std::int32_t fallback)
 {
     std::int32_t value = file.readInt("system", key);
@@ -75,32 +54,17 @@ const char debugPassPhrase[] = NUMPL_DEBUG_PASSWORD;
 const char kTitle[] = "ZUXナンバープレイス";
 const char kDebugTitle[] = "ZUXナンバープレイス - Debug";
 
-SettingsFile::SettingsFile(const FilePath& folder) : path(folder + L"numpl.ini") {}
-
-std::string SettingsFile::readText(const char* section, const char* key) const
-{
-    if (path.empty())
-        return "";
-    char text[kSettingsTextSize];
-    readProfileText(path, section, key, "", text, sizeof text);
-    return text;
-}
-
-std::int32_t SettingsFile::readInt(const char* section, const char* key) const
-{
-    if (path.empty())
-        return -1;
-    // As long as any text read: a zero-padded number is still a decimal number.
-    char text[kSettingsTextSize];
-    readProfileText(path, section, key, "-1", text, sizeof text);
-    return parseDecimal(text);
-}
-
+// Here rather than beside the reader, which so needs nothing of the window layer: the
+// file is written as a saved puzzle is, under a name of its own first.
 bool SettingsFile::writeInt(const char* section, const char* key, std::int32_t value) const
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
-    return writeProfileText(path, section, key, text);
+    std::string bytes;
+    if (path.empty() || !readSettingsBytes(path, bytes))
+        return false;
+    const std::string before = bytes;
+    if (!setProfileValue(bytes, section, key, std::to_string(value)))
+        return false;
+    return bytes == before || writeFileReplacing(path, bytes);
 }
 
 Settings readSettings(const FilePath& programPath)

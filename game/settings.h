@@ -7,30 +7,10 @@
 #include <string>
 
 #include "game/file_path.h"
+#include "game/settings_file.h"
 
 constexpr int kPathSize = 260;           // the file dialogs' path holders, NUL included
 constexpr int kFontFaceSize = 128;       // 127 characters and the NUL
-constexpr int kSettingsTextSize = 1024;  // the longest value read, NUL included
-
-// The platform's initialization-file functions. A missing file, section or key gives the
-// default; the text, in the bytes the file holds, is cut to fit the buffer. A write
-// creates what is missing.
-std::uint32_t readProfileText(const FilePath& path, const char* section, const char* key, const char* defaultText,
-                              char* buffer, std::uint32_t size);
-bool writeProfileText(const FilePath& path, const char* section, const char* key, const char* value);
-
-struct SettingsFile {
-    FilePath path;  // none: every key reads as missing
-
-    SettingsFile() = default;
-    explicit SettingsFile(const FilePath& folder);
-
-    // The value, or the empty text when the key is missing.
-    std::string readText(const char* section, const char* key) const;
-    // The value as a decimal number, or -1 when the key is missing.
-    std::int32_t readInt(const char* section, const char* key) const;
-    bool writeInt(const char* section, const char* key, std::int32_t value) const;
-};
 
 // The value of [debug] password that switches debug mode on; a setting of the build.
 extern const char debugPassPhrase[];

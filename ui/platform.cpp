@@ -5,7 +5,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "game/game_view.h"
 #include "game/settings.h"
@@ -38,62 +37,7 @@ void changeButtonState(HWND toolBar, int id, LRESULT set, LRESULT clear)
     SendMessageA(toolBar, TB_SETSTATE, id, MAKELPARAM((state | set) & ~clear, 0));
 }
 
-// Text in the ANSI code page, as the profile calls read a file and as its A calls give it.
-std::wstring fromAnsi(const char* text)
-{
-    const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (length <= 1)
-        return std::wstring();
-    std::vector<wchar_t> wide(static_cast<std::size_t>(length));
-    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
-    return std::wstring(wide.data());
-}
-
-// The UTF-16 text back in the ANSI code page into a buffer of size bytes, cut on a whole
-// character; the number of bytes written before the terminating zero.
-std::uint32_t toAnsi(const wchar_t* text, char* buffer, std::uint32_t size)
-{
-    if (size == 0)
-        return 0;
-    const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes;
-    if (length > 1) {
-        std::vector<char> made(static_cast<std::size_t>(length));
-        WideCharToMultiByte(CP_ACP, 0, text, -1, made.data(), length, nullptr, nullptr);
-        bytes = made.data();
-    }
-    std::size_t end = 0;
-    while (end < bytes.size()) {
-        const std::size_t width = IsDBCSLeadByte(static_cast<BYTE>(bytes[end])) && end + 1 < bytes.size() ? 2 : 1;
-        if (end + width > size - 1)
-            break;
-        end += width;
-    }
-    bytes.copy(buffer, end);
-    buffer[end] = '\0';
-    return static_cast<std::uint32_t>(end);
-}
-
 }  // namespace
-
-// The W calls, for the path: the file's name may hold any letter. Its contents are read
-// and written in the ANSI code page either way, so the bytes that the game gets and
-// leaves are those of the A calls: Shift-JIS on a Japanese system and under the
-// program's manifest.
-std::uint32_t readProfileText(const FilePath& path, const char* section, const char* key, const char* defaultText,
-                              char* buffer, std::uint32_t size)
-{
-    std::vector<wchar_t> wide(size > 0 ? size : 1, L'\0');
-    GetPrivateProfileStringW(fromAnsi(section).c_str(), fromAnsi(key).c_str(), fromAnsi(defaultText).c_str(),
-                             wide.data(), static_cast<DWORD>(wide.size()), path.c_str());
-    return toAnsi(wide.data(), buffer, size);
-}
-
-bool writeProfileText(const FilePath& path, const char* section, const char* key, const char* value)
-{
-    return WritePrivateProfileStringW(fromAnsi(section).c_str(), fromAnsi(key).c_str(), fromAnsi(value).c_str(),
-                                      path.c_str()) != FALSE;
-}
 
 std::intptr_t printStatus(WindowHandle window, std::int32_t pane, const char* format, ...)
 {

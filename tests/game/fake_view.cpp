@@ -14,7 +14,6 @@
 #include "game/settings.h"
 
 FakeView fakeView;
-ProfileStore fakeProfiles;
 
 void FakeView::reset()
 {
@@ -197,27 +196,4 @@ bool makeTemporaryFile(const FilePath& folder, FilePath& name)
 bool replaceFile(const FilePath& from, const FilePath& to)
 {
     return !fakeView.replaceFails && std::rename(utf8Of(from).c_str(), utf8Of(to).c_str()) == 0;
-}
-
-std::uint32_t readProfileText(const FilePath& path, const char* section, const char* key, const char* defaultText,
-                              char* buffer, std::uint32_t size)
-{
-    const char* value = defaultText;
-    auto file = fakeProfiles.find(path);
-    if (file != fakeProfiles.end()) {
-        auto sec = file->second.find(section);
-        if (sec != file->second.end()) {
-            auto entry = sec->second.find(key);
-            if (entry != sec->second.end())
-                value = entry->second.c_str();
-        }
-    }
-    std::snprintf(buffer, size, "%s", value);
-    return static_cast<std::uint32_t>(std::strlen(buffer));
-}
-
-bool writeProfileText(const FilePath& path, const char* section, const char* key, const char* value)
-{
-    fakeProfiles[path][section][key] = value;
-    return true;
 }

@@ -1,10 +1,9 @@
-// A recording stand-in for the window layer and an in-memory settings store, so that the
-// game control runs without windows. Every test starts from fakeView.reset().
+// A recording stand-in for the window layer, so that the game control runs without
+// windows. Every test starts from fakeView.reset().
 #pragma once
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +45,3 @@ extern FakeView fakeView;
 
 // The toolbar button of a command shows it checked or pressed.
 bool isChecked(int id);
-
-// path -> section -> key -> value
-using ProfileStore = std::map<FilePath, std::map<std::string, std::map<std::string, std::string>>>;
-extern ProfileStore fakeProfiles;

@@ -36,7 +36,6 @@ class GameTest : public ::testing::Test {
     void SetUp() override
     {
         fakeView.reset();
-        fakeProfiles.clear();
         game.board = std::make_unique<Board>(reinterpret_cast<WindowHandle>(1));
     }
     void TearDown() override
