@@ -2,11 +2,14 @@
 numbers out of range or not decimal, texts longer than their holders, a pass
 phrase with blanks around it, and a file that cannot be written at close.
 Whatever the file holds, the game starts with the values it can use, closes
-with exit code 0 and writes back only the window position."""
+with exit code 0 and writes back only the window position, every other byte
+as it was. The game's reader is checked against Wine's profile functions."""
 
 import contextlib
 import os
 import re
+import subprocess
+import tempfile
 import unittest
 
 import harness
@@ -157,8 +160,8 @@ class SettingsFileTest(GameTestCase):
             ("garbage text",
              "これは設定ではない\r\nwin_left 120\r\n=\r\n[[system]]\r\nwin_left=130\r\n[system\r\nwin_top=140\r\n"
              .encode("cp932"), True),
-            # The platform may rewrite what it cannot read as text; only the
-            # position it gets is looked at.
+            # No section to be found in either: every byte stays, the position
+            # comes after them.
             ("every byte", bytes(range(256)) * 4, False),
             ("NUL bytes", b"\x00" * 512, False),
         ]
@@ -175,8 +178,7 @@ class SettingsFileTest(GameTestCase):
                     kept = ini_lines(game.ini_bytes())
                     self.assertEqual([line for line in ini_lines(data) if line not in kept], [])
                 else:
-                    system = ini_values(game.ini_bytes())["system"]
-                    self.assertEqual((system["win_left"], system["win_top"]), ("50", "50"))
+                    self.assertEqual(game.ini_bytes(), data + b"\r\n[system]\r\nwin_left=50\r\nwin_top=50\r\n")
 
     # ---- numbers
 
@@ -325,6 +327,23 @@ class SettingsFileTest(GameTestCase):
                 game.answer(box, IDYES)
                 self.assertEqual(game.wait_exit(10000), 0)
                 self.assertWroteBack(game, 60, 70, ini.encode())
+
+    # ---- the reader against Wine's own
+
+    def test_reader_reads_as_the_profile_functions(self):
+        """The game's reader and writer against GetPrivateProfileStringW of a
+        prefix in code page 932 (tests/e2e/settings_oracle.cpp): the files
+        above and thousands more read alike, key by key."""
+        if os.environ.get("NUMPL_E2E_CODE_PAGE", "932") != "932":
+            self.skipTest("the profile functions read Shift-JIS only in code page 932")
+        rig = harness.rig()
+        oracle = rig._find_file("numpl-settings-oracle.exe")
+        with tempfile.TemporaryDirectory() as folder:
+            result = subprocess.run(["wine", oracle, windows_path(folder)], env=rig.env, stdout=subprocess.PIPE,
+                                    stderr=subprocess.STDOUT, timeout=600)
+        output = result.stdout.decode("cp932", errors="replace")
+        self.assertEqual(result.returncode, 0, output[-4000:])
+        self.assertRegex(output, r"\d+ cases, 0 different")
 
     # ---- a file that cannot be written
 
