@@ -279,6 +279,8 @@ bool setProfileValue(std::string& bytes, const char* section, const char* key, c
         }
         return true;
     }
+    // A lead byte alone at the very end takes the CR with it: the same character to the
+    // decoder as before, and the LF still ends the line.
     if (!lines.empty() && lines.back().textEnd == lines.back().next)
         bytes += "\r\n";
     bytes += "[" + std::string(section) + "]\r\n" + entry;
