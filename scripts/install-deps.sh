@@ -6,7 +6,7 @@ set -eu
 packages="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
 mingw-w64 g++-mingw-w64-i686 g++-mingw-w64-i686-posix googletest wine wine32:i386 wine64 fonts-wine fonts-noto-cjk \
 xvfb xdotool x11-utils imagemagick locales python3 valgrind nsis parallel \
-chromium-headless-shell poppler-utils"
+chromium-headless-shell poppler-utils libcli11-dev"
 
 missing=""
 for p in $packages; do

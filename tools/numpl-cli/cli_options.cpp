@@ -1,5 +1,7 @@
 #include "tools/numpl-cli/cli_options.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -183,42 +185,70 @@ bool sameLetters(const char* a, const char* b)
     return *a == *b;
 }
 
-bool readChoice(const CliOption& option, const char* value)
+long long choiceIndex(const CliOption& option, const std::string& value)
 {
-    std::string allowed;
-    for (long long k = 0; option.choices[k] != nullptr; ++k) {
-        if (sameLetters(value, option.choices[k])) {
-            *option.number = k;
-            return true;
-        }
-        allowed += (k == 0 ? "" : ", ") + std::string(option.choices[k]);
-    }
-    printText(stderr, "numpl-cli: %s: bad value '%s' (allowed %s)\n", option.name, value, allowed.c_str());
-    return false;
+    for (long long k = 0; option.choices[k] != nullptr; ++k)
+        if (sameLetters(value.c_str(), option.choices[k]))
+            return k;
+    return -1;
 }
 
-// The value of an option that takes one.
-bool readValue(const CliOption& option, const char* value)
+// What is wrong with an option's value, "" when nothing: the library puts the option's
+// name before it.
+std::string valueFault(const CliOption& option, const std::string& value)
 {
-    if (option.text != nullptr) {
-        *option.text = value;
-        return true;
+    if (option.choices != nullptr) {
+        if (choiceIndex(option, value) >= 0)
+            return "";
+        std::string allowed;
+        for (long long k = 0; option.choices[k] != nullptr; ++k)
+            allowed += (k == 0 ? "" : ", ") + std::string(option.choices[k]);
+        return "bad value '" + value + "' (allowed " + allowed + ")";
     }
-    if (option.choices != nullptr)
-        return readChoice(option, value);
-    if (!parseNumber(value, option.lo, option.hi, *option.number)) {
-        printText(stderr, "numpl-cli: %s: bad number '%s' (allowed %lld to %lld)\n", option.name, value,
-                  option.lo, option.hi);
-        return false;
-    }
-    return true;
+    long long number = 0;
+    if (option.number != nullptr && !parseNumber(value.c_str(), option.lo, option.hi, number))
+        return "bad number '" + value + "' (allowed " + std::to_string(option.lo) + " to " +
+               std::to_string(option.hi) + ")";
+    return "";
 }
 
-const CliOption* findOption(const std::vector<CliOption>& table, const std::string& name)
+// Where `value` lies in the arguments, whole or after "--name=": the library hands over a
+// copy, and a text option's target is to stay good for the whole run, as the arguments do.
+const char* argumentText(int argc, char** argv, const std::string& value)
 {
-    for (const CliOption& option : table)
-        if (name == option.name)
-            return &option;
+    for (int i = argc - 1; i > 1; --i) {
+        const std::size_t size = std::strlen(argv[i]);
+        if (size == value.size() && value == argv[i])
+            return argv[i];
+        if (size > value.size() && argv[i][size - value.size() - 1] == '=' &&
+            value == argv[i] + (size - value.size()))
+            return argv[i] + (size - value.size());
+    }
+    return nullptr;
+}
+
+// The value, once checked, into the option's target.
+void takeValue(const CliOption& option, const std::string& value, int argc, char** argv)
+{
+    if (option.text != nullptr)
+        *option.text = argumentText(argc, argv, value);
+    else if (option.choices != nullptr)
+        *option.number = choiceIndex(option, value);
+    else
+        parseNumber(value.c_str(), option.lo, option.hi, *option.number);
+}
+
+// The option of the table that the library's message is about: the library starts it
+// with the option's name, with or without its dashes.
+const CliOption* optionOfMessage(const std::vector<CliOption>& table, const std::string& message)
+{
+    for (const CliOption& option : table) {
+        const std::string name = option.name;
+        for (const std::string& start : {name, name.substr(2)})
+            if (message.compare(0, start.size(), start) == 0 &&
+                (message.size() == start.size() || message[start.size()] == ':' || message[start.size()] == ' '))
+                return &option;
+    }
     return nullptr;
 }
 
@@ -228,54 +258,78 @@ int refused(const char* command)
     return kExitUsage;
 }
 
+// A refusal of the library as the tool tells it.
+int toldRefusal(const char* command, const std::vector<CliOption>& table, const CLI::ParseError& error)
+{
+    const std::string message = error.what();
+    const CliOption* option = optionOfMessage(table, message);
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        printText(stderr, "numpl-cli: %s\n", message.c_str());
+        return kExitUsage;  // the value and what is allowed say enough
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && option != nullptr) {
+        if (option->flag != nullptr)
+            printText(stderr, "numpl-cli: %s takes no value\n", option->name);
+        else
+            printText(stderr, "numpl-cli: %s needs %s\n", option->name, option->needs);
+        return refused(command);
+    }
+    printText(stderr, "numpl-cli: %s: %s\n", command, message.c_str());
+    return refused(command);
+}
+
 }  // namespace
 
 int readOptions(const char* command, int argc, char** argv, const std::vector<CliOption>& table,
                 std::vector<std::string>* operands)
 {
-    bool optionsEnd = false;
-    for (int i = 2; i < argc; ++i) {
-        const char* argument = argv[i];
-        const bool operand = optionsEnd || argument[0] != '-' || argument[1] == '\0';
-        if (operand) {
-            if (operands == nullptr) {
-                printText(stderr, "numpl-cli: %s takes no operand, but got '%s'\n", command, argument);
-                return refused(command);
-            }
-            if (!addFileOperand(argument, *operands))
-                return kExitUsage;
+    // The command is an app of its own, named as the command: main has chosen it by
+    // argv[1], which the library takes as the program's name. (As a subcommand of a
+    // "numpl-cli" app, "++" would end it and a file named so be lost.)
+    CLI::App app("", command);
+    app.set_help_flag("-h,--help");
+    app.allow_windows_style_options(false);  // "/x" is a path, on Windows too
+    // Unknown options are kept (remaining()) rather than refused by the library, so that
+    // the message names the command and the option as the tool's other refusals do.
+    app.allow_extras();
+    std::vector<std::string> arguments;
+    app.add_option("FILE", arguments);
+    for (const CliOption& option : table) {
+        if (option.flag != nullptr) {
+            app.add_flag(option.name, *option.flag)->disable_flag_override();
             continue;
         }
-        if (std::strcmp(argument, "--") == 0) {
-            optionsEnd = true;
-            continue;
-        }
-        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+        app.add_option_function<std::string>(
+                option.name, [&option, argc, argv](const std::string& value) { takeValue(option, value, argc, argv); })
+            ->check([&option](const std::string& value) { return valueFault(option, value); })
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    // The library throws its parse errors and --help; they end here, the one place it is
+    // called, as the tool's message and exit status.
+    try {
+        app.parse(argc - 1, argv + 1);
+    } catch (const CLI::ParseError& error) {
+        if (app.get_help_ptr()->count() > 0) {
             writeText(stdout, commandUsage(command));
             return 0;
         }
-        // --name=value as --name value.
-        const char* equals = std::strchr(argument, '=');
-        const std::string name = equals != nullptr ? std::string(argument, equals) : std::string(argument);
-        const CliOption* option = findOption(table, name);
-        if (option == nullptr) {
-            printText(stderr, "numpl-cli: %s: unknown option %s\n", command, name.c_str());
-            return refused(command);
-        }
-        if (option->flag != nullptr) {
-            if (equals != nullptr) {
-                printText(stderr, "numpl-cli: %s takes no value\n", option->name);
-                return refused(command);
-            }
-            *option->flag = true;
-            continue;
-        }
-        if (equals == nullptr && i + 1 >= argc) {
-            printText(stderr, "numpl-cli: %s needs %s\n", option->name, option->needs);
-            return refused(command);
-        }
-        if (!readValue(*option, equals != nullptr ? equals + 1 : argv[++i]))
-            return kExitUsage;
+        return toldRefusal(command, table, error);
     }
+    // What the library kept: the unknown options, and "--" itself, which it keeps for a
+    // program that passes its arguments on.
+    for (const std::string& extra : app.remaining()) {
+        if (extra == "--")
+            continue;
+        const std::string name = extra.substr(0, extra.find('='));
+        printText(stderr, "numpl-cli: %s: unknown option %s\n", command, name.c_str());
+        return refused(command);
+    }
+    if (operands == nullptr && !arguments.empty()) {
+        printText(stderr, "numpl-cli: %s takes no operand, but got '%s'\n", command, arguments.front().c_str());
+        return refused(command);
+    }
+    for (const std::string& argument : arguments)
+        if (!addFileOperand(argument, *operands))
+            return kExitUsage;
     return kRunCommand;
 }
