@@ -188,6 +188,11 @@ run_prefix() {
     (cd "$work/wine" && script -qec "wine '$exe' rate 'josé/说.csv'" /dev/null) >"$work/console.out" || true
     grep -qF 'cannot open josé/说.csv' "$work/console.out" ||
         { cat -v "$work/console.out" >&2; fail "$LC_ALL: in a console the path of josé/说.csv is not as given"; }
+    # The usage in the user's language, Japanese in the Japanese prefix and English in the
+    # other, in Shift-JIS into a pipe.
+    case $LC_ALL in ja*) want='使い方 numpl-cli rate ' ;; *) want='usage: numpl-cli rate ' ;; esac
+    wine "$exe" rate --help 2>/dev/null | iconv -f CP932 -t UTF-8 | head -1 | grep -qF "$want" ||
+        fail "$LC_ALL: rate --help does not begin with '$want'"
     echo "numpl-cli.exe in $LC_ALL: the native tool's results on paths of any letters, wildcards expanded"
 }
 

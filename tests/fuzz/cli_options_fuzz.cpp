@@ -99,8 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FUZZ_CHECK(run.status == 0 || run.err.compare(0, 11, "numpl-cli: ") == 0, "status 2 with '%s'", run.err.c_str());
     // --help as the first argument, or after flags alone: the command's usage and 0.
     if (arguments.size() > 1 && (arguments[1] == "--help" || arguments[1] == "-h")) {
-        FUZZ_CHECK(run.status == 0 && run.out.compare(0, 18 + command.size(), "usage: numpl-cli " + command + " ") == 0,
-                   "%s --help: %d '%s'", command.c_str(), run.status, run.out.substr(0, 40).c_str());
+        // In English or Japanese, as the environment has it.
+        const std::string synopsis = "numpl-cli " + command + " ";
+        const bool usage = run.out.compare(0, 7 + synopsis.size(), "usage: " + synopsis) == 0 ||
+                           run.out.compare(0, 10 + synopsis.size(), "使い方 " + synopsis) == 0;
+        FUZZ_CHECK(run.status == 0 && usage, "%s --help: %d '%s'", command.c_str(), run.status,
+                   run.out.substr(0, 40).c_str());
     }
     if (run.err.find("unknown option") != std::string::npos || run.err.find("takes no operand") != std::string::npos)
         FUZZ_CHECK(run.out.empty(), "a refused command printed '%s'", run.out.substr(0, 40).c_str());

@@ -11,10 +11,6 @@ constexpr int kExitUsage = 2;
 // What readOptions gives when the command is to run.
 constexpr int kRunCommand = -1;
 
-// The usage of every command, and of one ("rate", "generate", "canon", "book").
-const std::string& usageText();
-std::string commandUsage(const char* command);
-
 // One option of a table. Exactly one of flag, number and text is set.
 struct CliOption {
     const char* name;

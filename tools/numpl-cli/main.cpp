@@ -9,6 +9,7 @@
 #include "tools/numpl-cli/cli_options.h"
 #include "tools/numpl-cli/commands.h"
 #include "tools/numpl-cli/console_output.h"
+#include "tools/numpl-cli/usage_text.h"
 #ifdef _WIN32
 #include "tools/numpl-cli/text_encoding.h"
 #endif
