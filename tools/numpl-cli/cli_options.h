@@ -1,7 +1,7 @@
-// The options of numpl-cli's commands: each command reads its own through one table, so
-// that every option is told and checked the same way, as command-line tools do: "--"
-// ends the options, "--name=value" is "--name value", "--help" (or "-h") prints the
-// command's own usage and ends with status 0.
+// The options of numpl-cli's commands: each command gives its own as a table of records,
+// read with CLI11, so that every option is told and checked the same way, as command-line
+// tools do: "--" ends the options, "--name=value" is "--name value", "--help" (or "-h")
+// prints the command's own usage and ends with status 0.
 #pragma once
 
 #include <string>
