@@ -42,42 +42,55 @@ constexpr Level guessingLevel(std::int16_t depth)
     return static_cast<Level>(depth / 2 + 4);
 }
 
+// Why a guess's grid was thrown away; read only for a listener, after the logic of the
+// guess failed (consistent: isConsistent accepted it, so the guesses after it failed).
+template <class L> GuessFailure failureOf(const WorkState& s, bool consistent)
+{
+    if (consistent)
+        return GuessFailure::deeper;
+    if (s.clash)
+        return GuessFailure::clash;
+    return s.hasDeadCell<L>() ? GuessFailure::deadCell : GuessFailure::noPlace;
+}
+
 }  // namespace
 
 // Neither a digit twice in a unit nor an empty cell without candidates goes away before
 // the next undo (see SweepWatch), so a sweep that meets one can stop there when the grid
 // is to be thrown away.
-template <class L> std::int16_t WorkState::logicSweep(bool stopAtContradiction, bool& contradicted)
+template <class L, class T> std::int16_t WorkState::logicSweep(bool stopAtContradiction, bool& contradicted, T trace)
 {
     const auto stop = [&] { return stopAtContradiction && (contradicted = clash || hasDeadCell<L>()); };
     std::int16_t sum = 0;
     for (UnitKind kind = 0; kind < 3; ++kind) {
         eliminatePlaced<L>(kind);
-        const std::int16_t singles = nakedSingles<L>();
+        const std::int16_t singles = nakedSingles<L>(trace);
         sum = static_cast<std::int16_t>(sum + singles);
         // Without a new digit the second pass would remove nothing the first did not.
         if (singles != 0)
             eliminatePlaced<L>(kind);
         if (stop())
             return sum;
-        sum = static_cast<std::int16_t>(sum + subsetsAndHiddenSingles<L>(kind));
+        sum = static_cast<std::int16_t>(sum + subsetsAndHiddenSingles<L>(kind, trace));
         if (stop())
             return sum;
     }
-    sum = static_cast<std::int16_t>(sum + nakedSingles<L>());
-    boxLine<L>();
-    sum = static_cast<std::int16_t>(sum + nakedSingles<L>());
+    sum = static_cast<std::int16_t>(sum + nakedSingles<L>(trace));
+    boxLine<L>(trace);
+    sum = static_cast<std::int16_t>(sum + nakedSingles<L>(trace));
     return sum;
 }
 
-template <class L> bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction)
+template <class L, class T>
+bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction, T trace)
 {
     int fruitless = 0;
     SweepWatch watch;
     watch.take(*this);
     for (std::int16_t r = 0; r < kMaxSweeps; ++r) {
         bool contradicted = false;
-        const std::int16_t n = logicSweep<L>(stopAtContradiction, contradicted);
+        trace.sweep(r);
+        const std::int16_t n = logicSweep<L>(stopAtContradiction, contradicted, trace);
         // The rest of the sweep would have left the grid unsolved and settled, and the
         // Level is 4 or more already.
         if (contradicted)
@@ -101,10 +114,10 @@ template <class L> bool WorkState::runLogic(Level& level, std::int16_t& solvedSw
     return false;
 }
 
-template <class L> bool Solver::rateWith()
+template <class L, class T> bool Solver::rateWith(T trace)
 {
     state.prepare<L>();
-    const bool solved = rateFrom<L>();
+    const bool solved = rateFrom<L>(trace);
     if (solved)
         state.readDigits(rating.solution);
     return solved;
@@ -112,13 +125,14 @@ template <class L> bool Solver::rateWith()
 
 // The search itself, on the working state. Every call that finds the solution leaves the
 // grid solved, so the solution is copied once when the search is done.
-template <class L> bool Solver::rateFrom()
+template <class L, class T> bool Solver::rateFrom(T trace)
 {
     ++depth;
-    if (state.runLogic<L>(rating.level, rating.solvedSweep))
+    if (state.runLogic<L>(rating.level, rating.solvedSweep, false, trace))
         return true;
     if (depth > kMaxDepth)
         return false;
+    trace.stalled(depth);
     const int cell = state.chooseBranchCell();
     const DigitSet cands = state.cand[cell];
     if (rating.level < guessingLevel(depth))
@@ -132,13 +146,18 @@ template <class L> bool Solver::rateFrom()
     for (std::int16_t d = 1; d <= 9; ++d) {
         if (!(cands & (1u << (d - 1))))
             continue;
+        const std::size_t mark = trace.mark();
+        const std::size_t guess = trace.guess(cell, cands, d, depth);
         state.place(cell, d);
         // A grid that fails here is thrown away below (isConsistent rejects it), and the
         // Level is 4 or more: the logic may stop at the first contradiction.
-        if (state.runLogic<L>(rating.level, rating.solvedSweep, true))
+        if (state.runLogic<L>(rating.level, rating.solvedSweep, true, trace))
             return true;
-        if (state.isConsistent<L>() == 0 && rateFrom<L>())
+        const bool consistent = state.isConsistent<L>() == 0;
+        if (consistent && rateFrom<L>(trace))
             return true;
+        if constexpr (T::kListening)
+            trace.failed(mark, guess, failureOf<L>(state, consistent));
         state.restoreDigits(before);
         state.recomputeCandidates<L>();
     }
@@ -146,7 +165,10 @@ template <class L> bool Solver::rateFrom()
     return false;
 }
 
-// The build of this file's kind of lanes.
-template std::int16_t WorkState::logicSweep<ThisLanes>(bool, bool&);
-template bool WorkState::runLogic<ThisLanes>(Level&, std::int16_t&, bool);
-template bool Solver::rateWith<ThisLanes>();
+// The build of this file's kind of lanes, with each listener.
+template std::int16_t WorkState::logicSweep<ThisLanes, NoTrace>(bool, bool&, NoTrace);
+template bool WorkState::runLogic<ThisLanes, NoTrace>(Level&, std::int16_t&, bool, NoTrace);
+template bool Solver::rateWith<ThisLanes, NoTrace>(NoTrace);
+template std::int16_t WorkState::logicSweep<ThisLanes, TraceTo>(bool, bool&, TraceTo);
+template bool WorkState::runLogic<ThisLanes, TraceTo>(Level&, std::int16_t&, bool, TraceTo);
+template bool Solver::rateWith<ThisLanes, TraceTo>(TraceTo);

@@ -30,7 +30,12 @@ void Solver::start(const DigitSet digits[81])
 
 bool Solver::rate()
 {
-    return onChosenLanes([this](auto lanes) { return rateWith<decltype(lanes)>(); });
+    return onChosenLanes([this](auto lanes) { return rateWith<decltype(lanes)>(NoTrace{}); });
+}
+
+bool Solver::rate(RatingTrace& trace)
+{
+    return onChosenLanes([&](auto lanes) { return rateWith<decltype(lanes)>(TraceTo{&trace}); });
 }
 
 bool Solver::countSolutions()

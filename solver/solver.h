@@ -48,16 +48,18 @@ class Solver {
 
     // Run exactly one of the three jobs.
     bool rate();
+    // The rating as rate() gives it, told as it runs to the trace.
+    bool rate(RatingTrace& trace);
     bool countSolutions();
     bool solveFirst(const Grid& destination);
 
   private:
     void start(const DigitSet digits[81]);
     // Each job, built for each kind of lanes; the three above run it on the chosen kind.
-    template <class L> bool rateWith();
+    template <class L, class T> bool rateWith(T trace);
     template <class L> bool countWith();
     template <class L> bool solveFirstWith(const Grid& destination);
-    template <class L> bool rateFrom();
+    template <class L, class T> bool rateFrom(T trace);
     template <class L> void branchTo(int cell, std::int16_t digit, bool first);
     template <class L> bool firstSolution(std::int8_t digits[81]);
     template <class L> bool solveFrom();

@@ -59,7 +59,7 @@ template <class L> std::int32_t WorkState::isConsistent() const
     return 0;
 }
 
-template <class L> std::int16_t WorkState::nakedSingles()
+template <class L, class T> std::int16_t WorkState::nakedSingles(T trace)
 {
     // Placing a cell changes only that cell's digit, so the singles can be found first and
     // placed in grid order, and the filled cells' sets emptied after. After the last call
@@ -76,7 +76,12 @@ template <class L> std::int16_t WorkState::nakedSingles()
     eachCell(single, [&](int i) {
         // Peers are not narrowed here, so two cells of a unit may both take the same
         // digit; the searches catch that through isConsistent and isSolved.
-        place(i, digitOf(static_cast<std::int16_t>(cand[i])));
+        const std::int16_t digit = digitOf(static_cast<std::int16_t>(cand[i]));
+        // A cell that a hidden single filled keeps that digit as its set until its set is
+        // emptied below, and is placed again here, the same digit: no placement to tell.
+        if (bit[i] == 0)
+            trace.placed(TraceStep::nakedSingle, i, digit, -1);
+        place(i, digit);
         ++count;
     });
     const CellMask emptied = filledWithSet.with(single);
@@ -91,7 +96,9 @@ template <class L> std::int16_t WorkState::nakedSingles()
 
 // One unit's walk for naked subsets of one size, over the cells of that size (positions).
 // Returns whether anything was eliminated.
-template <class L> bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions)
+template <class L, class T>
+bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions, std::int16_t unitNumber,
+                           T trace)
 {
     bool changed = false;
     DigitSet run = 0;
@@ -107,6 +114,7 @@ template <class L> bool WorkState::subsetRuns(const std::uint8_t* unit, std::int
                 for (int q = 0; q < 9; ++q) {
                     const int i = unit[q];
                     if (cand[i] != run && bit[i] == 0 && (cand[i] & run)) {
+                        trace.removed(TraceStep::subsetRemoval, i, unitNumber, static_cast<DigitSet>(cand[i] & run), run);
                         removeDigits(cand[i], run);
                         touch(i);
                         removed = true;
@@ -144,18 +152,20 @@ template <class L> int WorkState::findCellWithDigit(UnitKind kind, DigitSet digi
 }
 
 // Places the digit that the unit's tally found, if any.
-template <class L> bool WorkState::placeHiddenSingle(UnitKind kind, std::int16_t u, std::int16_t found)
+template <class L, class T>
+bool WorkState::placeHiddenSingle(UnitKind kind, std::int16_t u, std::int16_t found, T trace)
 {
     if (found <= 0)
         return false;
     const int cell = findCellWithDigit<L>(kind, static_cast<DigitSet>(1u << (found - 1)), u);
     if (cell < 0)
         return false;
+    trace.placed(TraceStep::hiddenSingle, cell, found, static_cast<std::int16_t>(kind * 9 + u));
     place(cell, found);
     return true;
 }
 
-template <class L> std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind)
+template <class L, class T> std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind, T trace)
 {
     // Sizes 2 to 5 over all units of the kind, then the hidden singles. The units of one
     // kind share no cell, so taking all sizes and then the hidden single unit by unit gives
@@ -174,23 +184,23 @@ template <class L> std::int16_t WorkState::subsetsAndHiddenSingles(UnitKind kind
         lanes::readUnit(sizes, cand, bit, unit, 2, 5);
         for (std::int16_t size = 2; size <= 5; ++size) {
             if (countBits(sizes.positions[size] & sizes.paired) >= size &&
-                subsetRuns<L>(unit, size, sizes.positions[size]))
+                subsetRuns<L>(unit, size, sizes.positions[size], static_cast<std::int16_t>(kind * 9 + u), trace))
                 lanes::readUnit(sizes, cand, bit, unit, 2, 5);
         }
         // The tally of the last reading, which follows the last change.
         const UniqueTally tally = {sizes.once, sizes.more};
-        count = static_cast<std::int16_t>(count + placeHiddenSingle<L>(kind, u, tally.answer()));
+        count = static_cast<std::int16_t>(count + placeHiddenSingle<L>(kind, u, tally.answer(), trace));
     }
     return count;
 }
 
-template <class L> void WorkState::boxLine()
+template <class L, class T> void WorkState::boxLine(T trace)
 {
-    claimLines<L>(1);
-    claimLines<L>(0);
+    claimLines<L>(1, trace);
+    claimLines<L>(0, trace);
 }
 
-template <class L> void WorkState::claimLines(std::uint8_t byRows)
+template <class L, class T> void WorkState::claimLines(std::uint8_t byRows, T trace)
 {
     const int dir = byRows ? 1 : 0;
     for (std::int16_t line = 0; line < 9; ++line) {
@@ -225,6 +235,8 @@ template <class L> void WorkState::claimLines(std::uint8_t byRows)
             for (int t = 0; t < 6; ++t) {
                 const int i = boxRest[t];
                 if (cand[i] & claimed) {
+                    trace.removed(TraceStep::boxLineRemoval, i, static_cast<std::int16_t>(dir * 27 + entry),
+                                  static_cast<DigitSet>(cand[i] & claimed), claimed);
                     removeDigits(cand[i], claimed);
                     touch(i);
                 }
@@ -245,11 +257,16 @@ template void WorkState::recomputeCandidates<ThisLanes>();
 template void WorkState::eliminatePlaced<ThisLanes>(UnitKind);
 template bool WorkState::hasDeadCell<ThisLanes>() const;
 template std::int32_t WorkState::isConsistent<ThisLanes>() const;
-template std::int16_t WorkState::nakedSingles<ThisLanes>();
-template bool WorkState::subsetRuns<ThisLanes>(const std::uint8_t*, std::int16_t, unsigned);
 template int WorkState::findCellWithDigit<ThisLanes>(UnitKind, DigitSet, std::int16_t);
-template bool WorkState::placeHiddenSingle<ThisLanes>(UnitKind, std::int16_t, std::int16_t);
-template std::int16_t WorkState::subsetsAndHiddenSingles<ThisLanes>(UnitKind);
-template void WorkState::boxLine<ThisLanes>();
-template void WorkState::claimLines<ThisLanes>(std::uint8_t);
 template DigitSet WorkState::lineFree<ThisLanes>(std::uint8_t, std::int16_t, std::int16_t) const;
+
+// The listeners' builds.
+#define NUMPL_TECHNIQUES_FOR(T)                                                                         \
+    template std::int16_t WorkState::nakedSingles<ThisLanes, T>(T);                                     \
+    template bool WorkState::subsetRuns<ThisLanes, T>(const std::uint8_t*, std::int16_t, unsigned, std::int16_t, T); \
+    template bool WorkState::placeHiddenSingle<ThisLanes, T>(UnitKind, std::int16_t, std::int16_t, T);  \
+    template std::int16_t WorkState::subsetsAndHiddenSingles<ThisLanes, T>(UnitKind, T);                \
+    template void WorkState::boxLine<ThisLanes, T>(T);                                                  \
+    template void WorkState::claimLines<ThisLanes, T>(std::uint8_t, T);
+NUMPL_TECHNIQUES_FOR(NoTrace)
+NUMPL_TECHNIQUES_FOR(TraceTo)

@@ -11,6 +11,7 @@
 #include "model/grid.h"
 #include "solver/bits.h"
 #include "solver/lane_choice.h"
+#include "solver/rating_trace.h"
 
 using Level = std::int16_t;
 
@@ -132,21 +133,35 @@ struct WorkState {
 
     // The candidate sets and the logic techniques (techniques.cpp).
 
-    template <class L> std::int16_t nakedSingles();
-    template <class L> bool subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions);
-    template <class L> bool placeHiddenSingle(UnitKind kind, std::int16_t unit, std::int16_t digit);
-    template <class L> std::int16_t subsetsAndHiddenSingles(UnitKind kind);
+    // Each tells what it does to a listener, T (rating_trace.h); without one, NoTrace.
+    template <class L, class T> std::int16_t nakedSingles(T trace);
+    template <class L, class T>
+    bool subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned positions, std::int16_t unitNumber, T trace);
+    template <class L, class T> bool placeHiddenSingle(UnitKind kind, std::int16_t unit, std::int16_t digit, T trace);
+    template <class L, class T> std::int16_t subsetsAndHiddenSingles(UnitKind kind, T trace);
     template <class L> int findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit);  // -1 when none
-    template <class L> void boxLine();
-    template <class L> void claimLines(std::uint8_t byRows);
+    template <class L, class T> void boxLine(T trace);
+    template <class L, class T> void claimLines(std::uint8_t byRows, T trace);
+    template <class L> std::int16_t nakedSingles() { return nakedSingles<L>(NoTrace{}); }
+    template <class L> std::int16_t subsetsAndHiddenSingles(UnitKind kind)
+    {
+        return subsetsAndHiddenSingles<L>(kind, NoTrace{});
+    }
+    template <class L> void boxLine() { boxLine<L>(NoTrace{}); }
+    template <class L> void claimLines(std::uint8_t byRows) { claimLines<L>(byRows, NoTrace{}); }
     template <class L> DigitSet lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const;
 
     // The logic sweeps (rating.cpp).
 
-    template <class L> std::int16_t logicSweep(bool stopAtContradiction, bool& contradicted);
+    template <class L, class T> std::int16_t logicSweep(bool stopAtContradiction, bool& contradicted, T trace);
     // A logic pass; writes level and solvedSweep as the rating needs them. With
     // stopAtContradiction it gives up as soon as a unit holds a digit twice or an empty
     // cell has no candidate: for a caller that then throws the grid away and has a Level
     // of 3 or more, the pass fails all the same and writes nothing.
-    template <class L> bool runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction = false);
+    template <class L, class T>
+    bool runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction, T trace);
+    template <class L> bool runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtContradiction = false)
+    {
+        return runLogic<L>(level, solvedSweep, stopAtContradiction, NoTrace{});
+    }
 };
