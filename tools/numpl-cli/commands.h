@@ -9,3 +9,4 @@ int rateCommand(int argc, char** argv);
 int generateCommand(int argc, char** argv);
 int canonCommand(int argc, char** argv);
 int bookCommand(int argc, char** argv);
+int explainCommand(int argc, char** argv);

@@ -33,6 +33,8 @@ int runNumplCli(int argc, char** argv)
         return canonCommand(argc, argv);
     if (std::strcmp(command, "book") == 0)
         return bookCommand(argc, argv);
+    if (std::strcmp(command, "explain") == 0)
+        return explainCommand(argc, argv);
     printText(stderr, "numpl-cli: unknown command %s\n%s", command, usageText().c_str());
     return kExitUsage;
 }
