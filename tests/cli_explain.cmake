@@ -50,3 +50,15 @@ execute_process(COMMAND ${CLI} explain --fast ERROR_VARIABLE err RESULT_VARIABLE
 if(NOT rc EQUAL 2)
     message(FATAL_ERROR "an unknown option must end with 2, got ${rc}: ${err}")
 endif()
+
+# book --explain: a reason under each solution, the sweep or depth that explain tells.
+execute_process(COMMAND ${CLI} book --explain ${BOOK}/L02-01.csv ${BOOK}/L06-01.csv OUTPUT_VARIABLE page RESULT_VARIABLE rc)
+string(REGEX MATCHALL "<p class=\"why\">[^<]*</p>" reasons "${page}")
+if(NOT rc EQUAL 0 OR NOT reasons STREQUAL
+   "<p class=\"why\">理詰めだけでスイープ 2 に解けた</p>;<p class=\"why\">仮定が深さ 4 まで必要</p>")
+    message(FATAL_ERROR "book --explain (${rc}): ${reasons}")
+endif()
+execute_process(COMMAND ${CLI} book ${BOOK}/L02-01.csv OUTPUT_VARIABLE page)
+if(page MATCHES "why")
+    message(FATAL_ERROR "a book without --explain must have no reasons")
+endif()

@@ -6,10 +6,13 @@
 
 #include "model/grid.h"
 #include "solver/puzzle_start.h"
+#include "solver/rating_trace.h"
+#include "solver/solver.h"
 #include "tools/numpl-cli/book_html.h"
 #include "tools/numpl-cli/cli_options.h"
 #include "tools/numpl-cli/commands.h"
 #include "tools/numpl-cli/console_output.h"
+#include "tools/numpl-cli/explain_text.h"
 #include "tools/numpl-cli/output_file.h"
 #include "tools/numpl-cli/puzzle_input.h"
 #include "tools/numpl-cli/puzzle_maker.h"
@@ -26,6 +29,7 @@ struct BookOptions {
     long long perPage = 2;  // the index of "4"
     long long paper = 0;
     bool noSolutions = false;
+    bool explain = false;  // the Level's reason under each solution
     const char* title = nullptr;  // the default title
     const char* output = nullptr;
     MakeSettings make;
@@ -46,6 +50,7 @@ int readBookOptions(int argc, char** argv, BookOptions& options)
         choiceOption("--per-page", options.perPage, kPerPageChoices),
         choiceOption("--paper", options.paper, kPaperChoices),
         flagOption("--no-solutions", options.noSolutions),
+        flagOption("--explain", options.explain),
         textOption("--title", options.title, "a text"),
         textOption("--output", options.output, "a file"),
         numberOption("--level", options.make.level, 1, 10),
@@ -70,7 +75,7 @@ int readBookOptions(int argc, char** argv, BookOptions& options)
 
 // Each puzzle's Level and solution, as a game start finds them; false when a puzzle has
 // none or several (it would have no solution page), told for each.
-bool solvePuzzles(const std::vector<BookSource>& sources, std::vector<BookPuzzle>& puzzles)
+bool solvePuzzles(const std::vector<BookSource>& sources, bool explain, std::vector<BookPuzzle>& puzzles)
 {
     bool good = true;
     for (std::size_t k = 0; k < sources.size(); ++k) {
@@ -84,7 +89,14 @@ bool solvePuzzles(const std::vector<BookSource>& sources, std::vector<BookPuzzle
             good = false;
             continue;
         }
-        BookPuzzle puzzle{sources[k].digits, std::string(81, '0'), start.rating.level};
+        BookPuzzle puzzle{sources[k].digits, std::string(81, '0'), start.rating.level, ""};
+        if (explain) {
+            // Japanese, as every label of the book is.
+            Solver rater(grid.grid);
+            RatingTrace trace;
+            const bool rated = rater.rate(trace);
+            puzzle.reason = briefReason(rater.rating, rated, trace, true);
+        }
         for (int i = 0; i < 81; ++i)
             puzzle.solution[i] = static_cast<char>('0' + start.counted.solution[i]);
         puzzles.push_back(puzzle);
@@ -146,7 +158,7 @@ int bookCommand(int argc, char** argv)
     std::vector<BookPuzzle> puzzles;
     // Every refusal is told, those of lines that are no puzzle and those of puzzles alike.
     const bool gathered = gatherPuzzles(options, sources);
-    const bool solved = solvePuzzles(sources, puzzles);
+    const bool solved = solvePuzzles(sources, options.explain, puzzles);
     if (gathered && solved && puzzles.empty())
         printText(stderr, "numpl-cli: book: no puzzles to print\n");
     if (!gathered || !solved || puzzles.empty()) {

@@ -179,7 +179,10 @@ void appendGrid(std::string& out, const std::string& heading, const BookPuzzle& 
             out += std::string(given == '0' ? "<span class=\"f\">" : "<span class=\"g\">") + puzzle.solution[i] +
                    "</span>";
     }
-    out += "</div></div>\n";
+    out += "</div>";
+    if (solution && !puzzle.reason.empty())
+        out += "<p class=\"why\">" + escaped(puzzle.reason) + "</p>";
+    out += "</div>\n";
 }
 
 void appendPages(std::string& out, const std::vector<BookPuzzle>& puzzles, const std::string& title,
@@ -211,9 +214,14 @@ std::string bookHtml(const std::vector<BookPuzzle>& puzzles, const BookLayout& l
     const Sheet puzzleSheet(width, height, columns, layout.perPage / columns, kPuzzleHeading, kPuzzleGap);
     const Sheet solutionSheet(width, height, kSolutionColumns, kSolutionRows, kSolutionHeading, kSolutionGap);
     const std::string title = escaped(layout.title);
+    // The rule of the reasons only where there are some: a book without keeps its bytes.
+    bool explained = false;
+    for (const BookPuzzle& puzzle : puzzles)
+        explained = explained || !puzzle.reason.empty();
     std::string out = "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
                       "</title>\n<style>\n" +
                       css(layout, paperWidth, paperHeight, titleFont(layout.title, width), puzzleSheet, solutionSheet) +
+                      (explained ? ".solutions .why{margin:0;font-size:2.4mm;line-height:3mm;white-space:nowrap}\n" : "") +
                       "</style>\n</head>\n<body>\n";
     out.reserve(puzzles.size() * 2600 + out.size());
     appendPages(out, puzzles, title, static_cast<std::size_t>(layout.perPage), false);

@@ -10,6 +10,7 @@ struct BookPuzzle {
     std::string givens;  // '0' for an empty cell
     std::string solution;
     int level;
+    std::string reason;  // UTF-8: a line under the solution, or none
 };
 
 enum class Paper { kA4, kLetter };

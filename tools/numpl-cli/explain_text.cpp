@@ -147,6 +147,17 @@ std::string levelReason(const Rating& rating, bool solved, const RatingTrace& tr
                           " deep: Level 4 for depth 1, one more for every two depths.";
 }
 
+std::string briefReason(const Rating& rating, bool solved, const RatingTrace& trace, bool japanese)
+{
+    if (!solved)
+        return japanese ? "解なし" : "no solution";
+    if (trace.guesses.empty())
+        return japanese ? "理詰めだけでスイープ " + std::to_string(rating.solvedSweep) + " に解けた"
+                        : "solved by logic in sweep " + std::to_string(rating.solvedSweep);
+    return japanese ? "仮定が深さ " + std::to_string(trace.deepest) + " まで必要"
+                    : "guessing needed " + std::to_string(trace.deepest) + " deep";
+}
+
 std::string explanationText(const std::string& digits, const Rating& rating, bool solved, const RatingTrace& trace,
                             const ExplainStyle& style)
 {

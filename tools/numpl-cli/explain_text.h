@@ -14,6 +14,8 @@ struct ExplainStyle {
 
 // The one sentence why the rating has its Level.
 std::string levelReason(const Rating& rating, bool solved, const RatingTrace& trace, bool japanese);
+// The same in a few words, for the book: solved by logic in sweep N, or guesses N deep.
+std::string briefReason(const Rating& rating, bool solved, const RatingTrace& trace, bool japanese);
 // The whole explanation of the puzzle (81 digits) that the rating and trace are of.
 std::string explanationText(const std::string& digits, const Rating& rating, bool solved, const RatingTrace& trace,
                             const ExplainStyle& style);

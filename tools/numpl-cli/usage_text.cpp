@@ -79,7 +79,7 @@ const CommandHelp kEnglish[] = {
      "          input order, and tells on standard error how many were duplicates.\n"},
     {"book",
      "numpl-cli book [--per-page 1|2|4|6] [--paper a4|letter] [--no-solutions]\n"
-     "                      [--title TEXT] [--output FILE] [FILE...]\n"
+     "                      [--explain] [--title TEXT] [--output FILE] [FILE...]\n"
      "       numpl-cli book [options] --level L [--count N] [--seed S]\n",
      "book      writes a puzzle book to print from a browser: one HTML file (UTF-8, no\n"
      "          script, nothing fetched) of the puzzles of the FILEs (read as rate reads\n"
@@ -91,7 +91,9 @@ const CommandHelp kEnglish[] = {
      "          --no-solutions. --paper: a4 (default) or letter. --output FILE writes\n"
      "          the book there, replacing FILE (or the file a link there leads to, keeping\n"
      "          its mode) only once the book is whole; without it the book goes to\n"
-     "          standard output. A puzzle without exactly one solution is refused.\n"},
+     "          standard output. A puzzle without exactly one solution is refused.\n"
+     "          --explain puts under each solution the Level's reason in a line (in\n"
+     "          Japanese, as the book is): solved by logic in sweep N, or guesses N deep.\n"},
     {"explain", "numpl-cli explain [--full] [--csv] [FILE...]\n",
      "explain   reads puzzles as rate does and tells for each why it has its Level, from the\n"
      "          rating's own run: the Level, SWEEP and the givens, the reason in a sentence,\n"
@@ -162,7 +164,7 @@ const CommandHelp kJapanese[] = {
      "          出し、重複がいくつあったかを標準エラーに出す。\n"},
     {"book",
      "numpl-cli book [--per-page 1|2|4|6] [--paper a4|letter] [--no-solutions]\n"
-     "                      [--title TEXT] [--output FILE] [FILE...]\n"
+     "                      [--explain] [--title TEXT] [--output FILE] [FILE...]\n"
      "       numpl-cli book [options] --level L [--count N] [--seed S]\n",
      "book      ブラウザから印刷する問題集を書く：FILE の問題（rate と同じく読み、\n"
      "          問題ファイルならそのヒント）か標準入力の問題を、その順に並べた HTML\n"
@@ -173,7 +175,9 @@ const CommandHelp kJapanese[] = {
      "          （--no-solutions なら出さない）。--paper は a4（既定）か letter。\n"
      "          --output FILE は本を FILE に書き、本ができあがってから FILE（リンク\n"
      "          ならその先、モードはそのまま）を置き換える。なければ標準出力に出す。\n"
-     "          解がちょうど 1 つでない問題は受け付けない。\n"},
+     "          解がちょうど 1 つでない問題は受け付けない。\n"
+     "          --explain は解答それぞれの下にレベルの理由を 1 行で添える（理詰めで\n"
+     "          スイープ N に解けた、または仮定が深さ N まで必要）。\n"},
     {"explain", "numpl-cli explain [--full] [--csv] [FILE...]\n",
      "explain   rate と同じく問題を読み、それぞれがなぜそのレベルなのかを評価そのものの\n"
      "          道筋で示す：レベル、SWEEP、ヒントの数、理由の一文。続いて理詰めの\n"
