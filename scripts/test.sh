@@ -94,6 +94,19 @@ for args in "canon tests/data/canon_sample.txt" "canon --unique tests/data/canon
     [ -s build/win32/native.out ] || { echo "test: numpl-cli $args printed nothing" >&2; exit 1; }
 done
 echo "same output of canon, canon --unique and rate --csv on several files"
+# explain in the prefix's language (Japanese, Shift-JIS into a pipe), a Level 2 and a
+# Level 6 puzzle, every guess listed.
+for puzzle in puzzles/L02-01.csv puzzles/L06-01.csv; do
+    build/native/numpl-cli explain --full "$puzzle" >build/win32/native.out
+    wine build/win32/numpl-cli.exe explain --full "$puzzle" 2>/dev/null | tr -d '\r' | iconv -f CP932 -t UTF-8 \
+        >build/win32/wine.out || true
+    if ! cmp -s build/win32/wine.out build/win32/native.out; then
+        echo "test: numpl-cli.exe explain $puzzle under Wine differs from the native tool:" >&2
+        diff build/win32/wine.out build/win32/native.out >&2 || true
+        exit 1
+    fi
+done
+echo "same explanation of a Level 2 and a Level 6 puzzle"
 # Into a console (script(1) gives Wine a terminal) texts go through WriteConsoleW: a
 # Japanese path reads right there, and the progress line shows; into a pipe the bytes are
 # Shift-JIS as before and standard error says nothing.
