@@ -1,5 +1,5 @@
-// numpl-cli: rates puzzles, makes new ones, finds equivalent ones and puts puzzles in a
-// book to print, with the game's engine.
+// numpl-cli: rates puzzles and explains their Level, makes new ones, finds equivalent ones
+// and puts puzzles in a book to print, with the game's engine.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-// The usage of every command, and of one ("rate", "generate", "canon", "book").
+// The usage of every command, and of one ("rate", "generate", "canon", "book", "explain").
 std::string usageText();
 std::string commandUsage(const char* command);
 
