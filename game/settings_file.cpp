@@ -260,8 +260,12 @@ bool setProfileValue(std::string& bytes, const char* section, const char* key, c
         std::size_t begin = 0;
         std::size_t end = 0;
         valueSpan(bytes, line, begin, end);
-        // A quoted value keeps its quotes, unless a NUL hides the closing one.
-        if (bytes.find('\0', begin) >= end && isQuoted(bytes, begin, end)) {
+        // The value as a read gives it: up to a NUL, whatever follows it staying as it is,
+        // and a quoted one keeps its quotes.
+        const std::size_t nul = bytes.find('\0', begin);
+        if (nul < end)
+            end = nul;
+        if (isQuoted(bytes, begin, end)) {
             ++begin;
             --end;
         }

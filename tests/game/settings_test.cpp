@@ -420,6 +420,9 @@ TEST_P(WriteProfileTest, OnlyTheValueChanges)
     std::string value;
     EXPECT_TRUE(findProfileValue(bytes, "system", "win_left", value));
     EXPECT_EQ(value, "200");
+    // The same value again leaves the file as it is.
+    ASSERT_TRUE(setProfileValue(bytes, "system", "win_left", "200"));
+    EXPECT_EQ(bytes, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -432,7 +435,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"inside its quotes", "[system]\nwin_left='120'\n", "[system]\nwin_left='200'\n"},
         WriteCase{"empty value", "[system]\nwin_left=\n", "[system]\nwin_left=200\n"},
         WriteCase{"key without '='", "[system]\nwin_left\n", "[system]\nwin_left=200\n"},
-        WriteCase{"the value a NUL hid", "[system]\nwin_left=12" + nul + "x\n", "[system]\nwin_left=200\n"},
+        WriteCase{"the value up to a NUL, what follows it kept", "[system]\nwin_left=12" + nul + "x\n",
+                  "[system]\nwin_left=200" + nul + "x\n"},
+        WriteCase{"key without '=' before a NUL", "[system]\nwin_left" + nul + "[system]\n",
+                  "[system]\nwin_left=200" + nul + "[system]\n"},
         WriteCase{"the first key of the first section", "[system]\nwin_left=1\nwin_left=2\n[system]\nwin_left=3\n",
                   "[system]\nwin_left=200\nwin_left=2\n[system]\nwin_left=3\n"},
         WriteCase{"added after the section's last line", "[system]\r\nDataDir=表\r\n\r\n\r\n[debug]\r\n",
