@@ -37,8 +37,8 @@ foreach(case "C;^[0-9]+\nLevel 6, sweep 2, 34 givens\\.\nLogic stalls.*Guess r[1
 endforeach()
 
 # A search past 12 guesses is summed by depth, and --full lists them all.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LANG=C ${CLI} explain ${BOOK}/L10-01.csv OUTPUT_VARIABLE short)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env LANG=C ${CLI} explain --full ${BOOK}/L10-01.csv OUTPUT_VARIABLE full)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL= LC_MESSAGES= LANG=C ${CLI} explain ${BOOK}/L10-01.csv OUTPUT_VARIABLE short)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL= LC_MESSAGES= LANG=C ${CLI} explain --full ${BOOK}/L10-01.csv OUTPUT_VARIABLE full)
 string(REGEX MATCH "Search: ([0-9]+) guesses" found "${full}")
 set(guesses ${CMAKE_MATCH_1})
 string(REGEX MATCHALL "\n  depth [0-9]+: r[1-9]c[1-9] = " listed "${full}")
