@@ -18,6 +18,7 @@ if(NUMPL_ENGINE_TESTS)
         COMPILE_DEFINITIONS NUMPL_THIS_LANES_SSE2=1)
     target_link_libraries(engine_tests PRIVATE numpl_engine gtest gtest_main)
     target_link_options(engine_tests PRIVATE -static)
-    target_compile_definitions(engine_tests PRIVATE NUMPL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+    target_compile_definitions(engine_tests PRIVATE NUMPL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+        NUMPL_PUZZLE_BOOK="${CMAKE_SOURCE_DIR}/puzzles")
     set_target_properties(engine_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endif()
