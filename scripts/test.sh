@@ -230,7 +230,7 @@ scripts/test-packages.sh build/win32
 step "the engine on both kinds of lanes of the 32-bit build, SSE2 and plain, under Wine"
 scripts/test-lanes.sh build/native build/win32 build/win32-tests
 
-step "fuzz smoke: puzzle file reader, settings read, numpl-cli rate, the engine against its reference"
+step "fuzz smoke: puzzle file reader, settings, numpl-cli (rate, its inputs, canon, book, options), the engine against its reference"
 scripts/fuzz.sh
 
 step "generator stress check, 200 seeds, and valgrind"
