@@ -179,13 +179,6 @@ Place find(const std::string& bytes, const std::vector<Line>& lines, const char*
     return place;
 }
 
-// The value of a key line: after the '=' and its blanks, to the line's last character.
-void valueSpan(const std::string& bytes, const Line& line, std::size_t& begin, std::size_t& end)
-{
-    begin = line.equals + 1;
-    end = line.end;
-    trim(bytes, begin, end);
-}
 
 // The value between matching quotes, when it has them.
 bool isQuoted(const std::string& text, std::size_t begin, std::size_t end)
@@ -196,6 +189,22 @@ bool isQuoted(const std::string& text, std::size_t begin, std::size_t end)
     for (std::size_t i = begin; i < end; i += widthAt(text, i, end))
         last = i;
     return last > begin && text[last] == text[begin];
+}
+
+// The value of a key line as a read gives it: after the '=' and its blanks, to the line's
+// last character or a NUL before it, inside its quotes when it has them.
+void valueSpan(const std::string& bytes, const Line& line, std::size_t& begin, std::size_t& end)
+{
+    begin = line.equals + 1;
+    end = line.end;
+    trim(bytes, begin, end);
+    const std::size_t nul = bytes.find('\0', begin);
+    if (nul < end)
+        end = nul;
+    if (isQuoted(bytes, begin, end)) {
+        ++begin;
+        --end;
+    }
 }
 
 std::int32_t parseDecimal(const char* text)
@@ -231,13 +240,6 @@ bool findProfileValue(const std::string& bytes, const char* section, const char*
     std::size_t begin = 0;
     std::size_t end = 0;
     valueSpan(bytes, lines[place.key], begin, end);
-    const std::size_t nul = bytes.find('\0', begin);
-    if (nul < end)
-        end = nul;
-    if (isQuoted(bytes, begin, end)) {
-        ++begin;
-        --end;
-    }
     value.assign(bytes, begin, end - begin);
     return true;
 }
@@ -259,16 +261,8 @@ bool setProfileValue(std::string& bytes, const char* section, const char* key, c
         }
         std::size_t begin = 0;
         std::size_t end = 0;
+        // Only the value as a read gives it: what a NUL hides stays, and quotes stay.
         valueSpan(bytes, line, begin, end);
-        // The value as a read gives it: up to a NUL, whatever follows it staying as it is,
-        // and a quoted one keeps its quotes.
-        const std::size_t nul = bytes.find('\0', begin);
-        if (nul < end)
-            end = nul;
-        if (isQuoted(bytes, begin, end)) {
-            ++begin;
-            --end;
-        }
         bytes.replace(begin, end - begin, value);
         return true;
     }
