@@ -19,7 +19,9 @@ rounds=${ROUNDS:-3}
 . scripts/wine-env.sh
 numpl_wine_env "$root/build"
 # A running wineserver, as a running Windows: what is timed is the program's start and run.
+# It ends with the script, so that it keeps no later Wine command of the prefix waiting.
 wineserver -p 2>/dev/null || true
+trap 'wineserver -k 2>/dev/null || true' EXIT
 wine "$exe" --help >/dev/null 2>&1 || true
 
 # seconds COMMAND...: the wall time of one run, output thrown away.
