@@ -42,9 +42,9 @@ bool isSecondHalf(wchar_t unit)
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-std::int32_t readNumber(const SettingsFile& file, const char* key, std::int32_t fallback)
+std::int32_t readNumber(const std::string& bytes, const char* key, std::int32_t fallback)
 {
-    std::int32_t value = file.readInt("system", key);
+    std::int32_t value = profileInt(bytes, "system", key);
     return value < 0 ? fallback : value;
 }
 
@@ -56,14 +56,16 @@ const char kDebugTitle[] = "ZUXナンバープレイス - Debug";
 
 // Here rather than beside the reader, which so needs nothing of the window layer: the
 // file is written as a saved puzzle is, under a name of its own first.
-bool SettingsFile::writeInt(const char* section, const char* key, std::int32_t value) const
+bool SettingsFile::writeInts(const char* section, std::initializer_list<SettingNumber> numbers) const
 {
     std::string bytes;
     if (path.empty() || !readSettingsBytes(path, bytes))
         return false;
     const std::string before = bytes;
-    if (!setProfileValue(bytes, section, key, std::to_string(value)))
-        return false;
+    for (const SettingNumber& number : numbers) {
+        if (!setProfileValue(bytes, section, number.key, std::to_string(number.value)))
+            return false;
+    }
     return bytes == before || writeFileReplacing(path, bytes);
 }
 
@@ -73,7 +75,8 @@ Settings readSettings(const FilePath& programPath)
     Settings settings;
     settings.programDir = folderOf(programPath);
     settings.file = SettingsFile(settings.programDir);
-    const SettingsFile& file = settings.file;
+    // Every key from one read of the file.
+    const std::string file = settings.file.bytes();
 
     settings.window.left = readNumber(file, "win_left", settings.window.left);
     settings.window.top = readNumber(file, "win_top", settings.window.top);
@@ -83,19 +86,19 @@ Settings readSettings(const FilePath& programPath)
     settings.memoFontSize = readNumber(file, "FontSize_Memo", settings.memoFontSize);
 
     // An empty face keeps the default.
-    const std::string face = file.readText("system", "FontFace");
+    const std::string face = profileText(file, "system", "FontFace");
     char cut[kFontFaceSize] = "";
     copyCut(cut, sizeof cut, face.c_str());
     if (cut[0] != '\0')
         std::memcpy(settings.fontFace, cut, sizeof cut);
 
-    settings.debug = file.readText("debug", "password") == debugPassPhrase;
+    settings.debug = profileText(file, "debug", "password") == debugPassPhrase;
     if (settings.debug)
         settings.title = kDebugTitle;
 
     // The folder is Shift-JIS text in the file, a path of any letters once read; as long
     // as a path may be, never half of a letter past U+FFFF.
-    settings.dataDir = settings.programDir + pathFromShiftJis(file.readText("system", "DataDir").c_str());
+    settings.dataDir = settings.programDir + pathFromShiftJis(profileText(file, "system", "DataDir").c_str());
     if (settings.dataDir.size() > kPathSize - 1) {
         std::size_t end = kPathSize - 1;
         if (isSecondHalf(settings.dataDir[end]))
@@ -107,6 +110,5 @@ Settings readSettings(const FilePath& programPath)
 
 void writeSettings(const Settings& settings)
 {
-    settings.file.writeInt("system", "win_left", settings.window.left);
-    settings.file.writeInt("system", "win_top", settings.window.top);
+    settings.file.writeInts("system", {{"win_left", settings.window.left}, {"win_top", settings.window.top}});
 }

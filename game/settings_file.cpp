@@ -322,21 +322,37 @@ std::string cutValue(std::string value)
 
 }  // namespace
 
-std::string SettingsFile::readText(const char* section, const char* key) const
+std::string profileText(const std::string& bytes, const char* section, const char* key)
 {
-    std::string bytes;
     std::string value;
-    if (path.empty() || !readSettingsBytes(path, bytes) || !findProfileValue(bytes, section, key, value))
+    if (!findProfileValue(bytes, section, key, value))
         return "";
     return cutValue(value);
 }
 
-std::int32_t SettingsFile::readInt(const char* section, const char* key) const
+std::int32_t profileInt(const std::string& bytes, const char* section, const char* key)
 {
-    std::string bytes;
     std::string value;
-    if (path.empty() || !readSettingsBytes(path, bytes) || !findProfileValue(bytes, section, key, value))
+    if (!findProfileValue(bytes, section, key, value))
         return -1;
     // As long as any text read: a zero-padded number is still a decimal number.
     return parseDecimal(cutValue(value).c_str());
+}
+
+std::string SettingsFile::bytes() const
+{
+    std::string bytes;
+    if (path.empty() || !readSettingsBytes(path, bytes))
+        return "";
+    return bytes;
+}
+
+std::string SettingsFile::readText(const char* section, const char* key) const
+{
+    return profileText(bytes(), section, key);
+}
+
+std::int32_t SettingsFile::readInt(const char* section, const char* key) const
+{
+    return profileInt(bytes(), section, key);
 }

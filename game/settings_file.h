@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "game/file_path.h"
@@ -33,20 +34,37 @@ bool findProfileValue(const std::string& bytes, const char* section, const char*
 // of the file; new lines end in CR LF. False, the bytes as they were, for a UTF-16 file.
 bool setProfileValue(std::string& bytes, const char* section, const char* key, const std::string& value);
 
+// The value, cut to kSettingsTextSize - 1 bytes and never between the two bytes of a
+// character, or the empty text when the key is missing.
+std::string profileText(const std::string& bytes, const char* section, const char* key);
+// The value as a decimal number, or -1 when the key is missing.
+std::int32_t profileInt(const std::string& bytes, const char* section, const char* key);
+
+// A number to write under a key.
+struct SettingNumber {
+    const char* key;
+    std::int32_t value;
+};
+
 struct SettingsFile {
     FilePath path;  // none: every key reads as missing
 
     SettingsFile() = default;
     explicit SettingsFile(const FilePath& folder);
 
-    // The value, cut to kSettingsTextSize - 1 bytes and never between the two bytes of a
-    // character, or the empty text when the key or the file is missing.
+    // The file's bytes as every read takes them: empty without a path, a file, or one that
+    // can be read. A caller that reads several keys at once reads them from these.
+    std::string bytes() const;
+    // profileText and profileInt of the file as it is now.
     std::string readText(const char* section, const char* key) const;
-    // The value as a decimal number, or -1 when the key is missing.
     std::int32_t readInt(const char* section, const char* key) const;
-    // The file with the value changed, written safely beside it; false, the file as it
-    // was, when it cannot be read or written.
-    bool writeInt(const char* section, const char* key, std::int32_t value) const;
+    // The file with the values changed, written safely beside it once; false, the file
+    // as it was, when it cannot be read or written.
+    bool writeInts(const char* section, std::initializer_list<SettingNumber> numbers) const;
+    bool writeInt(const char* section, const char* key, std::int32_t value) const
+    {
+        return writeInts(section, {{key, value}});
+    }
 };
 
 // The whole file; a missing file reads as empty. False when it exists but cannot be read.
