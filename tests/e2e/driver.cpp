@@ -586,6 +586,27 @@ void cmdChildRect(const Args& a)
     ok(num(r.left) + " " + num(r.top) + " " + num(r.right) + " " + num(r.bottom));
 }
 
+constexpr SIZE_T kRemoteTextSize = 4096;  // UTF-16 units of a text read from the game
+
+// Sends a message whose lParam is a text holder in the game's memory, which the game
+// fills with UTF-16, and reads the text back: zero-terminated in text, the message's
+// answer in result.
+bool remoteText(HWND to, UINT message, WPARAM wParam, std::vector<wchar_t>& text, DWORD_PTR& result)
+{
+    const SIZE_T size = kRemoteTextSize * sizeof(wchar_t);
+    void* remote = VirtualAllocEx(game.process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    if (!remote)
+        return false;
+    text.assign(kRemoteTextSize, 0);
+    SIZE_T done = 0;
+    WriteProcessMemory(game.process, remote, text.data(), size, &done);
+    const bool sent = SendMessageTimeoutW(to, message, wParam, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
+                                          kSendTimeoutMs, &result) != 0;
+    const bool read = ReadProcessMemory(game.process, remote, text.data(), size - sizeof(wchar_t), &done);
+    VirtualFreeEx(game.process, remote, 0, MEM_RELEASE);
+    return sent && read;
+}
+
 void cmdStatus(const Args& a)
 {
     HWND bar = childById(game.main, kStatusBarId);
@@ -593,26 +614,13 @@ void cmdStatus(const Args& a)
         fail("no status bar");
         return;
     }
-    int pane = toLong(a[1]);
-    const SIZE_T size = 4096;
-    void* remote = VirtualAllocEx(game.process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
-    if (!remote) {
-        fail("VirtualAllocEx");
-        return;
-    }
-    std::vector<wchar_t> buf(size / sizeof(wchar_t), 0);
-    SIZE_T done = 0;
-    WriteProcessMemory(game.process, remote, buf.data(), size, &done);
+    std::vector<wchar_t> text;
     DWORD_PTR result = 0;
-    bool sent = SendMessageTimeoutW(bar, SB_GETTEXTW, pane, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
-                                    kSendTimeoutMs, &result) != 0;
-    bool read = ReadProcessMemory(game.process, remote, buf.data(), size - sizeof(wchar_t), &done);
-    VirtualFreeEx(game.process, remote, 0, MEM_RELEASE);
-    if (!sent || !read) {
+    if (!remoteText(bar, SB_GETTEXTW, toLong(a[1]), text, result)) {
         fail("SB_GETTEXTW");
         return;
     }
-    ok(hex(toWire(buf.data())));
+    ok(hex(toWire(text.data())));
 }
 
 // The rectangle of a status-bar pane, in client pixels of the main window.
@@ -1333,25 +1341,14 @@ void cmdTexts(const Args& a)
 // The folder a file dialog shows (CDM_GETFOLDERPATHW into the game's memory).
 void cmdFolder(const Args& a)
 {
-    HWND dialog = toHwnd(a[1]);
-    const SIZE_T size = 4096 * sizeof(wchar_t);
-    void* remote = VirtualAllocEx(game.process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
-    if (!remote) {
-        fail("VirtualAllocEx");
-        return;
-    }
-    std::vector<wchar_t> buf(size / sizeof(wchar_t), 0);
-    SIZE_T done = 0;
+    std::vector<wchar_t> text;
     DWORD_PTR result = 0;
-    bool sent = SendMessageTimeoutW(dialog, CDM_GETFOLDERPATH, buf.size() - 1, reinterpret_cast<LPARAM>(remote),
-                                    SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) != 0;
-    bool read = ReadProcessMemory(game.process, remote, buf.data(), size - sizeof(wchar_t), &done);
-    VirtualFreeEx(game.process, remote, 0, MEM_RELEASE);
-    if (!sent || !read || static_cast<LONG_PTR>(result) <= 0) {
+    if (!remoteText(toHwnd(a[1]), CDM_GETFOLDERPATH, kRemoteTextSize - 1, text, result) ||
+        static_cast<LONG_PTR>(result) <= 0) {
         fail("CDM_GETFOLDERPATH");
         return;
     }
-    ok(hex(toWire(buf.data())));
+    ok(hex(toWire(text.data())));
 }
 
 void dispatch(const Args& a)
