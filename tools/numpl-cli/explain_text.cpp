@@ -158,17 +158,13 @@ std::string briefReason(const Rating& rating, bool solved, const RatingTrace& tr
                     : "guessing needed " + std::to_string(trace.deepest) + " deep";
 }
 
-std::string explanationText(const std::string& digits, const Rating& rating, bool solved, const RatingTrace& trace,
-                            const ExplainStyle& style)
+namespace {
+
+// The path to the solution, sweep by sweep: each placement with the removals of its sweep
+// that led to it, where the logic stalled, and each guess on the way.
+void appendPath(std::string& out, const std::string& digits, const RatingTrace& trace, const Words& w,
+                bool japanese)
 {
-    const Words& w = style.japanese ? kJapanese : kEnglish;
-    std::string out = digits + "\n";
-    const char* comma = style.japanese ? "、" : ", ";
-    out += std::string(w.level) + " " + std::to_string(rating.level) + comma +
-           (style.japanese ? "スイープ " : "sweep ") + std::to_string(rating.solvedSweep) + comma +
-           (style.japanese ? "ヒント " + std::to_string(rating.nums) + " 個。\n"
-                           : std::to_string(rating.nums) + " givens.\n");
-    out += levelReason(rating, solved, trace, style.japanese) + "\n";
     int filled = countGivens(digits);
     int placedInSweep = -1;  // -1 before the first sweep
     std::vector<TraceStep> pending;  // removals of this sweep not told yet
@@ -180,7 +176,7 @@ std::string explanationText(const std::string& digits, const Rating& rating, boo
         switch (s.kind) {
         case TraceStep::sweep:
             endSweep();
-            out += std::string(w.sweep) + " " + std::to_string(s.digit) + (style.japanese ? "：\n" : ":\n");
+            out += std::string(w.sweep) + " " + std::to_string(s.digit) + (japanese ? "：\n" : ":\n");
             placedInSweep = 0;
             pending.clear();
             break;
@@ -194,8 +190,8 @@ std::string explanationText(const std::string& digits, const Rating& rating, boo
             ++filled;
             out += "  " + cellName(s.cell) + " = " + std::to_string(s.digit) + "  " +
                    (s.kind == TraceStep::nakedSingle ? std::string(w.naked)
-                    : style.japanese ? "ヒドゥンシングル（" + unitName(s.unit, w) + " でこの数字が入るのはここだけ）"
-                                     : std::string(w.hidden) + " " + unitName(s.unit, w)) +
+                    : japanese ? "ヒドゥンシングル（" + unitName(s.unit, w) + " でこの数字が入るのはここだけ）"
+                               : std::string(w.hidden) + " " + unitName(s.unit, w)) +
                    "\n";
             // The removals that led to it: from its cell, or of its digit within its unit.
             const DigitSet bitOf = static_cast<DigitSet>(1u << (s.digit - 1));
@@ -204,7 +200,7 @@ std::string explanationText(const std::string& digits, const Rating& rating, boo
                 const bool led = s.kind == TraceStep::nakedSingle ? r.cell == s.cell
                                                                   : (inUnit(r.cell, s.unit) && (r.removed & bitOf));
                 if (led) {
-                    out += "      " + removalText(r, w, style.japanese) + "\n";
+                    out += "      " + removalText(r, w, japanese) + "\n";
                     pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(k));
                 } else {
                     ++k;
@@ -226,22 +222,25 @@ std::string explanationText(const std::string& digits, const Rating& rating, boo
         }
     }
     endSweep();
-    if (trace.guesses.empty())
-        return out;
+}
+
+// The search summed up: a short one guess by guess, a long one by depth unless asked in
+// full.
+void appendSearch(std::string& out, const Rating& rating, const RatingTrace& trace, const Words& w, bool full)
+{
     std::size_t failed = 0;
     for (const TraceGuess& g : trace.guesses)
         failed += g.failure != GuessFailure::none;
     out += std::string(w.search) + " " + std::to_string(trace.guesses.size()) + " " + w.guesses + ", " +
            std::to_string(failed) + " " + w.failedWord + "; " + w.deepest + " " + std::to_string(trace.deepest) +
-           " → " + w.level + " " + std::to_string(trace.deepest / 2 + 4) + "\n";
-    // A short search is told guess by guess; a long one summed by depth unless asked in full.
+           " → " + w.level + " " + std::to_string(rating.level) + "\n";
     constexpr std::size_t kListedGuesses = 12;
-    if (style.full || trace.guesses.size() <= kListedGuesses) {
+    if (full || trace.guesses.size() <= kListedGuesses) {
         for (const TraceGuess& g : trace.guesses)
             out += "  " + std::string(w.depth) + " " + std::to_string(g.depth) + ": " + cellName(g.cell) + " = " +
                    std::to_string(g.digit) + " (" + digitList(g.candidates) + "): " +
                    (g.failure == GuessFailure::none ? w.onPath : w.reasons[static_cast<int>(g.failure)]) + "\n";
-        return out;
+        return;
     }
     out += std::string(w.byDepth) + "\n";
     std::map<int, std::map<int, std::size_t>> sums;  // depth, failure: guesses
@@ -258,6 +257,24 @@ std::string explanationText(const std::string& digits, const Rating& rating, boo
         out += "  " + std::string(w.depth) + " " + std::to_string(depth.first) + ": " + std::to_string(all) + " (" +
                line + ")\n";
     }
+}
+
+}  // namespace
+
+std::string explanationText(const std::string& digits, const Rating& rating, bool solved, const RatingTrace& trace,
+                            const ExplainStyle& style)
+{
+    const Words& w = style.japanese ? kJapanese : kEnglish;
+    std::string out = digits + "\n";
+    const char* comma = style.japanese ? "、" : ", ";
+    out += std::string(w.level) + " " + std::to_string(rating.level) + comma +
+           (style.japanese ? "スイープ " : "sweep ") + std::to_string(rating.solvedSweep) + comma +
+           (style.japanese ? "ヒント " + std::to_string(rating.nums) + " 個。\n"
+                           : std::to_string(rating.nums) + " givens.\n");
+    out += levelReason(rating, solved, trace, style.japanese) + "\n";
+    appendPath(out, digits, trace, w, style.japanese);
+    if (!trace.guesses.empty())
+        appendSearch(out, rating, trace, w, style.full);
     return out;
 }
 
