@@ -13,11 +13,12 @@ namespace {
 
 TEST(LaneChoice, Sse2WhereTheBuildCarriesItUnlessThePlainLanesAreAsked)
 {
+#if defined(NUMPL_HAS_SSE2_LANES) && defined(NUMPL_HAS_PLAIN_LANES)
     const char* asked = std::getenv("NUMPL_LANES");
     const bool plainAsked = asked != nullptr && std::strcmp(asked, "plain") == 0;
-#if defined(NUMPL_HAS_SSE2_LANES) && defined(NUMPL_HAS_PLAIN_LANES)
     EXPECT_EQ(sse2LanesChosen(), !plainAsked);
 #elif defined(NUMPL_HAS_SSE2_LANES)
+    // A build of one kind runs it whatever is asked.
     EXPECT_TRUE(sse2LanesChosen());
 #else
     EXPECT_FALSE(sse2LanesChosen());
