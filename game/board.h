@@ -13,11 +13,8 @@ constexpr std::int32_t kMinimumGivens = 15;
 
 struct Board {
     WindowHandle mainWindow;
-    // The cells of the two grids, held here, and the grids the game reads them through.
-    OwnedGrid puzzleCells;
-    OwnedGrid answerCells;
-    Grid& puzzle = puzzleCells.grid;
-    Grid& answer = answerCells.grid;
+    Grid puzzle;
+    Grid answer;
 
     explicit Board(WindowHandle window);
     Board(const Board&) = delete;

@@ -137,7 +137,7 @@ std::string puzzleFileName(std::int32_t level, std::int32_t number)
     return name;
 }
 
-void applyDigitRows(const PuzzleFileData& data, const Grid& grid)
+void applyDigitRows(const PuzzleFileData& data, Grid& grid)
 {
     for (int row = 0; row < data.digitRows; ++row) {
         for (int col = 0; col < 9; ++col) {
@@ -154,7 +154,7 @@ void applyDigitRows(const PuzzleFileData& data, const Grid& grid)
     }
 }
 
-void applyMemoRows(const PuzzleFileData& data, const Grid& grid)
+void applyMemoRows(const PuzzleFileData& data, Grid& grid)
 {
     for (int row = 0; row < data.memoRows; ++row) {
         for (int col = 0; col < 9; ++col) {

@@ -53,5 +53,5 @@ std::string puzzleFileText(const Grid& grid);
 std::string puzzleFileName(std::int32_t level, std::int32_t number);
 
 // The file's digits into the grid, then its memos (kept apart: startGame runs between).
-void applyDigitRows(const PuzzleFileData& data, const Grid& grid);
-void applyMemoRows(const PuzzleFileData& data, const Grid& grid);
+void applyDigitRows(const PuzzleFileData& data, Grid& grid);
+void applyMemoRows(const PuzzleFileData& data, Grid& grid);

@@ -79,7 +79,7 @@ void Generator::dig(std::int32_t count)
     }
 }
 
-void newPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, const Grid& puzzle)
+void newPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Grid& puzzle)
 {
     // The complete grid draws its random numbers before the count of cells does.
     Generator generator(random);

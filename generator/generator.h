@@ -32,8 +32,7 @@ extern const BoxOffset boxOffsets[9];
 class Generator {
   public:
     DigMark marks[81];
-    OwnedGrid complete;  // the complete grid, then dug
-    Grid& cells = complete.grid;
+    Grid cells;  // the complete grid, then dug
     RandomSource& random;  // the caller's, for the seed boxes and the cells dug
 
     explicit Generator(RandomSource& source);
@@ -48,7 +47,7 @@ class Generator {
 // A new puzzle, as the New command, numpl-cli and numpl-bench all make it: a Generator's
 // complete grid, then dug by the number of cells that digCount gives for the ReduceNumber
 // as read; its digits become the givens of `puzzle`.
-void newPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, const Grid& puzzle);
+void newPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Grid& puzzle);
 
 // The ReduceNumber range rule of the New command: 0 or less gives 45, 1 to 44 stand,
 // 45 and more give 45 except in debug mode.

@@ -93,7 +93,7 @@ void digOrbits(RandomSource& random, std::int8_t digits[81], std::int32_t count,
 }
 
 void newSymmetricPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Symmetry symmetry,
-                        const Grid& puzzle)
+                        Grid& puzzle)
 {
     if (symmetry == Symmetry::None) {
         newPuzzle(random, reduceNumber, debugMode, puzzle);

@@ -47,4 +47,4 @@ void digOrbits(RandomSource& random, std::int8_t digits[81], std::int32_t count,
 // newPuzzle with the givens laid out in the symmetry: the same complete grid and number of
 // cells from the same random numbers, dug by orbits. Without a symmetry it is newPuzzle.
 void newSymmetricPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Symmetry symmetry,
-                        const Grid& puzzle);
+                        Grid& puzzle);

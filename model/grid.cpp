@@ -112,37 +112,20 @@ void boxRestCell(std::uint8_t byRows, std::int16_t line, std::int16_t t, std::in
     readPair(boxRestTable[line * 3 + segment] + 2 * t, byRows, col, row);
 }
 
-OwnedGrid::OwnedGrid(const char* digits)
+Grid::Grid(const char* digits)
 {
     for (int i = 0; i < 81; ++i) {
         const char c = digits != nullptr ? digits[i] : '0';
         const std::int16_t d = c >= '1' && c <= '9' ? static_cast<std::int16_t>(c - '0') : 0;
         cells[i] = Cell(static_cast<std::int16_t>(i / 9), static_cast<std::int16_t>(i % 9), d);
-        grid.cells[i] = &cells[i];
     }
-}
-
-OwnedGrid::OwnedGrid(const OwnedGrid& other)
-{
-    for (int i = 0; i < 81; ++i) {
-        cells[i] = other.cells[i];
-        grid.cells[i] = &cells[i];
-    }
-}
-
-OwnedGrid& OwnedGrid::operator=(const OwnedGrid& other)
-{
-    // The grid keeps referring to this grid's own cells.
-    for (int i = 0; i < 81; ++i)
-        cells[i] = other.cells[i];
-    return *this;
 }
 
 std::int32_t countFilled(const Grid& grid)
 {
     std::int32_t n = 0;
     for (int i = 0; i < 81; ++i)
-        if (grid.cells[i]->valueBit != 0)
+        if (grid[i].valueBit != 0)
             ++n;
     return n;
 }
@@ -154,7 +137,7 @@ bool isSolved(const Grid& grid)
             DigitSet seen = 0;
             const std::uint8_t* unit = unitIndexes.unit[kind][u];
             for (int k = 0; k < 9; ++k) {
-                const DigitSet bit = grid.cells[unit[k]]->valueBit;
+                const DigitSet bit = grid[unit[k]].valueBit;
                 if (bit & seen)
                     return false;
                 seen = static_cast<DigitSet>(seen | bit);
@@ -169,7 +152,7 @@ bool isSolved(const Grid& grid)
 std::int32_t isConsistent(const Grid& grid)
 {
     for (int i = 0; i < 81; ++i) {
-        const Cell& cell = *grid.cells[i];
+        const Cell& cell = grid[i];
         if (cell.valueBit == 0 && cell.candidates_ == 0)
             return -1;
     }
@@ -180,7 +163,7 @@ std::int32_t isConsistent(const Grid& grid)
             std::int32_t empties = 0;
             const std::uint8_t* unit = unitIndexes.unit[kind][u];
             for (int k = 0; k < 9; ++k) {
-                const Cell& cell = *grid.cells[unit[k]];
+                const Cell& cell = grid[unit[k]];
                 if (cell.valueBit != 0) {
                     if (cell.valueBit & placed)
                         return -1;
@@ -197,11 +180,11 @@ std::int32_t isConsistent(const Grid& grid)
     return 0;
 }
 
-void copyGrid(const Grid& destination, const Grid& source)
+void copyGrid(Grid& destination, const Grid& source)
 {
     for (int i = 0; i < 81; ++i) {
-        Cell& d = *destination.cells[i];
-        const Cell& s = *source.cells[i];
+        Cell& d = destination[i];
+        const Cell& s = source[i];
         d.clear();
         if (s.isGiven())
             d.setGiven(s.digit());

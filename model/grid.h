@@ -5,24 +5,18 @@
 
 #include "model/cell.h"
 
-// 81 references to cells, index = row * 9 + column, row 0 at the top.
+// The 81 cells of a grid, index = row * 9 + column, row 0 at the top: empty, or with the
+// givens of an 81-character text ('1' to '9' a given, anything else empty). A copy has
+// cells of its own, equal to the original's.
 struct Grid {
-    Cell* cells[81];
-
-    Cell& at(int row, int col) const { return *cells[row * 9 + col]; }
-    Cell& operator[](int index) const { return *cells[index]; }
-};
-
-// The owner of a grid's 81 cells, held in place, and the grid that refers to them: empty,
-// or with the givens of an 81-character text ('1' to '9' a given, anything else empty).
-// A copy has cells of its own, equal to the original's.
-struct OwnedGrid {
     Cell cells[81];
-    Grid grid;
 
-    explicit OwnedGrid(const char* digits = nullptr);
-    OwnedGrid(const OwnedGrid& other);
-    OwnedGrid& operator=(const OwnedGrid& other);
+    explicit Grid(const char* digits = nullptr);
+
+    Cell& at(int row, int col) { return cells[row * 9 + col]; }
+    const Cell& at(int row, int col) const { return cells[row * 9 + col]; }
+    Cell& operator[](int index) { return cells[index]; }
+    const Cell& operator[](int index) const { return cells[index]; }
 };
 
 // 0 rows, 1 columns, 2 boxes.
@@ -59,12 +53,12 @@ extern const UnitIndexes unitIndexes;
 std::int32_t countFilled(const Grid& grid);
 bool isSolved(const Grid& grid);
 std::int32_t isConsistent(const Grid& grid);  // 0 consistent, -1 not
-void copyGrid(const Grid& destination, const Grid& source);
+void copyGrid(Grid& destination, const Grid& source);
 // The digits of the grid's cells as bits, 0 for an empty cell.
 inline void digitBits(const Grid& grid, DigitSet bits[81])
 {
     for (int i = 0; i < 81; ++i)
-        bits[i] = grid.cells[i]->valueBit;
+        bits[i] = grid.cells[i].valueBit;
 }
 // The digits 0 (empty) to 9 as bits.
 void digitBits(const std::int8_t digits[81], DigitSet bits[81]);

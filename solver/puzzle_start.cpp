@@ -44,7 +44,7 @@ void PuzzleStart::rate()
     rating = rater.rating;
 }
 
-void PuzzleStart::copySolution(const Grid& destination) const
+void PuzzleStart::copySolution(Grid& destination) const
 {
     std::uint8_t given[81];
     for (int i = 0; i < 81; ++i)

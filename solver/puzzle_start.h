@@ -27,7 +27,7 @@ struct PuzzleStart {
     void rate();
     // The count's solution into the cells of a grid: the puzzle's digits as givens, the
     // others not.
-    void copySolution(const Grid& destination) const;
+    void copySolution(Grid& destination) const;
 
   private:
     void takePuzzleDigits();

@@ -36,7 +36,7 @@ template <class L> bool Solver::countWith()
     return counted.count == 1;
 }
 
-template <class L> bool Solver::solveFirstWith(const Grid& destination)
+template <class L> bool Solver::solveFirstWith(Grid& destination)
 {
     // The search itself: on the grids it gets (three seed boxes, or a puzzle with one
     // solution) it meets few dead branches, fewer than the counts it would take to skip
@@ -139,4 +139,4 @@ template <class L> bool Solver::firstSolution(std::int8_t digits[81])
 
 // The build of this file's kind of lanes.
 template bool Solver::countWith<ThisLanes>();
-template bool Solver::solveFirstWith<ThisLanes>(const Grid&);
+template bool Solver::solveFirstWith<ThisLanes>(Grid&);

@@ -43,7 +43,7 @@ bool Solver::countSolutions()
     return onChosenLanes([this](auto lanes) { return countWith<decltype(lanes)>(); });
 }
 
-bool Solver::solveFirst(const Grid& destination)
+bool Solver::solveFirst(Grid& destination)
 {
     return onChosenLanes([&](auto lanes) { return solveFirstWith<decltype(lanes)>(destination); });
 }
@@ -53,10 +53,10 @@ std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_
     return onChosenLanes([&](auto lanes) { return countUpToWith<decltype(lanes)>(digits, limit, first); });
 }
 
-void copyDigits(const Grid& destination, const std::int8_t digits[81], const std::uint8_t given[81])
+void copyDigits(Grid& destination, const std::int8_t digits[81], const std::uint8_t given[81])
 {
     for (int i = 0; i < 81; ++i) {
-        Cell& d = *destination.cells[i];
+        Cell& d = destination[i];
         d.clear();
         if (given[i])
             d.setGiven(digits[i]);

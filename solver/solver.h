@@ -51,14 +51,14 @@ class Solver {
     // The rating as rate() gives it, told as it runs to the trace.
     bool rate(RatingTrace& trace);
     bool countSolutions();
-    bool solveFirst(const Grid& destination);
+    bool solveFirst(Grid& destination);
 
   private:
     void start(const DigitSet digits[81]);
     // Each job, built for each kind of lanes; the three above run it on the chosen kind.
     template <class L, class T> bool rateWith(T trace);
     template <class L> bool countWith();
-    template <class L> bool solveFirstWith(const Grid& destination);
+    template <class L> bool solveFirstWith(Grid& destination);
     template <class L, class T> bool rateFrom(T trace);
     template <class L> void branchTo(int cell, std::int16_t digit, bool first);
     template <class L> bool firstSolution(std::int8_t digits[81]);
@@ -67,4 +67,4 @@ class Solver {
 
 // Digits (0 for none) into the cells of a grid, as givens where `given` is set and as
 // players' digits elsewhere.
-void copyDigits(const Grid& destination, const std::int8_t digits[81], const std::uint8_t given[81]);
+void copyDigits(Grid& destination, const std::int8_t digits[81], const std::uint8_t given[81]);

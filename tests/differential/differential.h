@@ -64,42 +64,42 @@ struct Results {
 // the rating's own solution and the first solution from the Solver.
 inline Results engineJobs(const char* digits, bool withSolveFirst)
 {
-    OwnedGrid puzzle(digits);
+    Grid puzzle(digits);
     Results r;
     {
-        PuzzleStart start(puzzle.grid);
+        PuzzleStart start(puzzle);
         start.countSolutions(true);
         start.rate();
         r.level = start.rating.level;
         r.solvedSweep = start.rating.solvedSweep;
         r.nums = start.rating.nums;
         r.ansCount = start.counted.count;
-        OwnedGrid solution;
-        start.copySolution(solution.grid);
-        r.solution = gridText(solution.grid);
+        Grid solution;
+        start.copySolution(solution);
+        r.solution = gridText(solution);
     }
     {
-        Solver s(puzzle.grid);
+        Solver s(puzzle);
         r.rated = s.rate();
-        OwnedGrid solution;
-        copyDigits(solution.grid, s.rating.solution, s.state.given);
-        r.ratedSolution = gridText(solution.grid);
+        Grid solution;
+        copyDigits(solution, s.rating.solution, s.state.given);
+        r.ratedSolution = gridText(solution);
     }
     if (withSolveFirst) {
-        OwnedGrid destination(digits);
-        Solver s(destination.grid);
-        r.completed = s.solveFirst(destination.grid);
-        r.completedGrid = gridText(destination.grid);
+        Grid destination(digits);
+        Solver s(destination);
+        r.completed = s.solveFirst(destination);
+        r.completedGrid = gridText(destination);
     }
     return r;
 }
 
 inline Results referenceJobs(const char* digits, bool withSolveFirst)
 {
-    OwnedGrid puzzle(digits);
+    Grid puzzle(digits);
     Results r;
     {
-        reference::Solver s(puzzle.grid);
+        reference::Solver s(puzzle);
         r.rated = s.rate();
         r.level = s.level;
         r.solvedSweep = s.solvedSweep;
@@ -107,16 +107,16 @@ inline Results referenceJobs(const char* digits, bool withSolveFirst)
         r.ratedSolution = gridText(s.solution);
     }
     {
-        reference::Solver s(puzzle.grid);
+        reference::Solver s(puzzle);
         s.countSolutions();
         r.ansCount = s.ansCount;
         r.solution = gridText(s.solution);
     }
     if (withSolveFirst) {
-        OwnedGrid destination(digits);
-        reference::Solver s(destination.grid);
-        r.completed = s.solveFirst(destination.grid);
-        r.completedGrid = gridText(destination.grid);
+        Grid destination(digits);
+        reference::Solver s(destination);
+        r.completed = s.solveFirst(destination);
+        r.completedGrid = gridText(destination);
     }
     return r;
 }
@@ -152,12 +152,12 @@ inline std::string generatedLine(unsigned seed, std::int32_t reduce, std::string
 {
     RandomSource random;
     setRandomSeed(random, seed);
-    OwnedGrid grid;
-    newPuzzle(random, reduce, true, grid.grid);
+    Grid grid;
+    newPuzzle(random, reduce, true, grid);
     puzzle.assign(81, '0');
     for (int i = 0; i < 81; ++i)
-        puzzle[i] = static_cast<char>('0' + grid.grid[i].digit());
-    PuzzleStart start = startPuzzle(grid.grid);
+        puzzle[i] = static_cast<char>('0' + grid[i].digit());
+    PuzzleStart start = startPuzzle(grid);
     start.rate();
     return puzzle + " " + std::to_string(start.rating.level) + " " + std::to_string(start.counted.count);
 }
@@ -172,10 +172,10 @@ inline std::string referenceGeneratedLine(unsigned seed, std::int32_t reduce, st
         for (int i = 0; i < 81; ++i)
             puzzle[i] = static_cast<char>('0' + g.cells[i].digit());
     }
-    OwnedGrid grid(puzzle.c_str());
-    reference::Solver rater(grid.grid);
+    Grid grid(puzzle.c_str());
+    reference::Solver rater(grid);
     rater.rate();
-    reference::Solver counter(grid.grid);
+    reference::Solver counter(grid);
     counter.countSolutions();
     return puzzle + " " + std::to_string(rater.level) + " " + std::to_string(counter.ansCount);
 }

@@ -6,11 +6,10 @@
 #include "model/cell.h"
 #include "model/grid.h"
 
-// A grid that owns its cells, filled from an 81-character text: '1'-'9' givens,
-// '+' before a digit makes it the player's, '0' or '.' empty.
+// A grid filled from an 81-character text: '1'-'9' givens, '+' before a digit makes it
+// the player's, '0' or '.' empty.
 struct TestGrid {
-    OwnedGrid owned;
-    Grid& grid = owned.grid;
+    Grid grid;
 
     TestGrid() = default;
     explicit TestGrid(const std::string& text) { load(text); }

@@ -137,7 +137,7 @@ TEST(GridChecks, CountFilledAndCopyGrid)
         dest.grid[i].setMemo("77");
         dest.grid[i].setCandidates(3);
     }
-    copyGrid(dest, source);
+    copyGrid(dest.grid, source);
     EXPECT_EQ(dest.grid[0].digit(), 5);
     EXPECT_TRUE(dest.grid[0].isGiven());
     EXPECT_STREQ(dest.grid[0].memo(), "") << "a given of the source empties the memo";

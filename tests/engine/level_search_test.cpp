@@ -110,8 +110,8 @@ TEST(LevelSearch, FindsLevelsNineAndTenAndRepeatsWithItsSeed)
             long steps = 0;
             const std::string found = firstFound(wanted, seed, steps);
             ASSERT_LT(steps, 2000000);
-            OwnedGrid puzzle(found.c_str());
-            Solver rater(puzzle.grid);
+            Grid puzzle(found.c_str());
+            Solver rater(puzzle);
             rater.rate();
             EXPECT_EQ(rater.rating.level, wanted);
             BruteCount brute;

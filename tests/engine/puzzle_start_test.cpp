@@ -52,16 +52,16 @@ TEST(PuzzleStart, RatesOnlyAStartWithOneSolution)
         PuzzleStart start = startPuzzle(grid);
         EXPECT_EQ(start.counted.count, c.count) << c.what;
         EXPECT_EQ(start.rated, c.count == 1) << c.what;
-        OwnedGrid answer;
-        start.copySolution(answer.grid);
+        Grid answer;
+        start.copySolution(answer);
         if (c.count == 1) {
-            EXPECT_TRUE(isSolved(answer.grid)) << c.what;
+            EXPECT_TRUE(isSolved(answer)) << c.what;
         } else {
-            EXPECT_EQ(digitsOf(answer.grid), digits)
+            EXPECT_EQ(digitsOf(answer), digits)
                 << c.what << ": the puzzle, without the first of several";
         }
         for (int i = 0; i < 81; ++i)
-            EXPECT_EQ(answer.grid[i].isGiven(), digits[i] != '0') << c.what << " cell " << i;
+            EXPECT_EQ(answer[i].isGiven(), digits[i] != '0') << c.what << " cell " << i;
 
         // The rating left for later is the rating the start would have made, made once.
         start.rate();
@@ -84,7 +84,7 @@ TEST(PuzzleStart, FirstOfSeveralFollowsTheSolversSearch)
     EXPECT_EQ(start.counted.count, 2);
     EXPECT_FALSE(start.rated) << "a count rates nothing";
     EXPECT_EQ(digitsOf(start.counted.solution), digitsOf(counter.counted.solution));
-    OwnedGrid first;
-    start.copySolution(first.grid);
-    EXPECT_TRUE(isSolved(first.grid));
+    Grid first;
+    start.copySolution(first);
+    EXPECT_TRUE(isSolved(first));
 }

@@ -219,9 +219,9 @@ TEST(RatingTrace, GeneratedPuzzles)
     RandomSource random;
     setRandomSeed(random, 31);
     for (int n = 0; n < 3000; ++n) {
-        OwnedGrid puzzle;
-        newPuzzle(random, 45 + n % 12, n % 12 != 0, puzzle.grid);
-        const std::string digits = digitsOf(puzzle.grid);
+        Grid puzzle;
+        newPuzzle(random, 45 + n % 12, n % 12 != 0, puzzle);
+        const std::string digits = digitsOf(puzzle);
         TestGrid g(digits);
         Solver counter(g);
         counter.countSolutions();

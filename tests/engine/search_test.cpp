@@ -183,10 +183,10 @@ TEST(Search, SolutionFlagsAndEdgeGrids)
     Solver s(g);
     s.countSolutions();
     EXPECT_EQ(s.counted.count, 1);
-    OwnedGrid solution;
-    copyDigits(solution.grid, s.counted.solution, s.state.given);
+    Grid solution;
+    copyDigits(solution, s.counted.solution, s.state.given);
     for (int i = 0; i < 81; ++i)
-        EXPECT_EQ(solution.grid[i].isGiven(), puzzle[i] != '0') << i;
+        EXPECT_EQ(solution[i].isGiven(), puzzle[i] != '0') << i;
 
     struct Case {
         const char* what;
@@ -235,7 +235,7 @@ TEST(Search, SolveFirst)
             seeds[(b * 3 + i / 3) * 9 + b * 3 + i % 3] = boxes[b][i];
     TestGrid g(seeds);
     Solver s(g);
-    EXPECT_TRUE(s.solveFirst(g));
+    EXPECT_TRUE(s.solveFirst(g.grid));
     EXPECT_TRUE(completes(g, seeds));
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(g.grid[i].isGiven(), seeds[i] != '0') << i;
@@ -245,7 +245,7 @@ TEST(Search, SolveFirst)
     TestGrid b(bad);
     TestGrid dest("9" + std::string(80, '0'));
     Solver f(b);
-    EXPECT_FALSE(f.solveFirst(dest));
+    EXPECT_FALSE(f.solveFirst(dest.grid));
     EXPECT_EQ(digitsOf(dest), "9" + std::string(80, '0'));
 }
 

@@ -45,9 +45,9 @@ WorkState blankState()
 
 // The solution of a job in a grid of cells, as the game copies it.
 struct SolutionGrid {
-    OwnedGrid owned;
-    explicit SolutionGrid(const Solver& s) { copyDigits(owned.grid, s.rating.solution, s.state.given); }
-    const Grid& grid() const { return owned.grid; }
+    Grid owned;
+    explicit SolutionGrid(const Solver& s) { copyDigits(owned, s.rating.solution, s.state.given); }
+    const Grid& grid() const { return owned; }
 };
 
 }  // namespace

@@ -176,35 +176,35 @@ TEST(Symmetry, NewPuzzleInALayout)
 {
     for (unsigned seed : {3u, 8u}) {
         // Without a symmetry the puzzle and the random numbers drawn are newPuzzle's.
-        OwnedGrid plain;
-        OwnedGrid none;
+        Grid plain;
+        Grid none;
         RandomSource random;
         setRandomSeed(random, seed);
-        newPuzzle(random, 45, false, plain.grid);
+        newPuzzle(random, 45, false, plain);
         const int nextPlain = randomBelow(random, 30000);
         setRandomSeed(random, seed);
-        newSymmetricPuzzle(random, 45, false, Symmetry::None, none.grid);
+        newSymmetricPuzzle(random, 45, false, Symmetry::None, none);
         EXPECT_EQ(randomBelow(random, 30000), nextPlain);
         for (int i = 0; i < 81; ++i)
-            EXPECT_EQ(none.grid[i].digit(), plain.grid[i].digit()) << i;
+            EXPECT_EQ(none[i].digit(), plain[i].digit()) << i;
 
         // In a layout: the same complete grid, some 45 cells emptied by orbits.
         std::int8_t solution[81];
         completeGrid(random, seed, solution);
         for (Symmetry symmetry : kLayouts) {
             SCOPED_TRACE(symmetryName(symmetry));
-            OwnedGrid puzzle;
+            Grid puzzle;
             setRandomSeed(random, seed);
-            newSymmetricPuzzle(random, 45, false, symmetry, puzzle.grid);
+            newSymmetricPuzzle(random, 45, false, symmetry, puzzle);
             std::int8_t digits[81];
             int empty = 0;
             for (int i = 0; i < 81; ++i) {
-                digits[i] = static_cast<std::int8_t>(puzzle.grid[i].digit());
+                digits[i] = static_cast<std::int8_t>(puzzle[i].digit());
                 empty += digits[i] == 0;
                 if (digits[i] != 0) {
                     EXPECT_EQ(digits[i], solution[i]);
                 }
-                EXPECT_EQ(puzzle.grid[i].isGiven(), digits[i] != 0);
+                EXPECT_EQ(puzzle[i].isGiven(), digits[i] != 0);
             }
             EXPECT_GE(empty, 43);
             EXPECT_LE(empty, 50);

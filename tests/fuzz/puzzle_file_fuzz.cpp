@@ -12,7 +12,7 @@
 namespace {
 
 // The file's data as a load puts it into an empty grid; false on a read error.
-bool readInto(const void* bytes, std::size_t size, PuzzleFileData& data, const Grid& grid) {
+bool readInto(const void* bytes, std::size_t size, PuzzleFileData& data, Grid& grid) {
     std::FILE* file = fmemopen(const_cast<void*>(bytes), size, "rb");
     FUZZ_CHECK(file != nullptr, "fmemopen of %zu bytes", size);
     const bool ok = readPuzzleStream(file, data);
@@ -38,7 +38,7 @@ void checkCells(const Grid& grid) {
 }
 
 // The grid holds what the data says, and empty cells where the data says nothing.
-void checkAgainstData(const PuzzleFileData& data, const Grid& grid) {
+void checkAgainstData(const PuzzleFileData& data, Grid& grid) {
     FUZZ_CHECK(data.digitRows >= 0 && data.digitRows <= 9, "%d digit rows", data.digitRows);
     FUZZ_CHECK(data.memoRows >= 0 && data.memoRows <= 9, "%d memo rows", data.memoRows);
     FUZZ_CHECK(data.memoRows == 0 || data.digitRows == 9, "memo rows before the digits ended");
@@ -63,27 +63,27 @@ void checkAgainstData(const PuzzleFileData& data, const Grid& grid) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     if (size == 0) return 0;  // fmemopen wants a buffer
     static PuzzleFileData data;
-    OwnedGrid first;
-    FUZZ_CHECK(readInto(bytes, size, data, first.grid), "read error");
-    checkCells(first.grid);
-    checkAgainstData(data, first.grid);
+    Grid first;
+    FUZZ_CHECK(readInto(bytes, size, data, first), "read error");
+    checkCells(first);
+    checkAgainstData(data, first);
 
     // What Save would write, loaded into a fresh grid, is the same grid, and saving that
     // again gives the same bytes.
-    const std::string text = puzzleFileText(first.grid);
-    OwnedGrid second;
-    FUZZ_CHECK(readInto(text.data(), text.size(), data, second.grid), "read error on own text");
+    const std::string text = puzzleFileText(first);
+    Grid second;
+    FUZZ_CHECK(readInto(text.data(), text.size(), data, second), "read error on own text");
     FUZZ_CHECK(data.digitRows == 9 && data.memoRows == 9, "own text: %d digit rows, %d memo rows",
                data.digitRows, data.memoRows);
     for (int i = 0; i < 81; ++i) {
-        const Cell& a = first.grid[i];
-        const Cell& b = second.grid[i];
+        const Cell& a = first[i];
+        const Cell& b = second[i];
         FUZZ_CHECK(a.digit() == b.digit() && a.isGiven() == b.isGiven() &&
                        std::strcmp(a.memo(), b.memo()) == 0,
                    "cell %d: %d%s '%s' read back as %d%s '%s'", i, a.digit(), a.isGiven() ? "g" : "",
                    a.memo(), b.digit(), b.isGiven() ? "g" : "", b.memo());
     }
-    FUZZ_CHECK(puzzleFileText(second.grid) == text, "saving the loaded text changes it:\n%s",
+    FUZZ_CHECK(puzzleFileText(second) == text, "saving the loaded text changes it:\n%s",
                text.c_str());
     return 0;
 }

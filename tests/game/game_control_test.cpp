@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameTest, RefusedStartIsRatedForTheSaveDialog)
 {
     const std::string refused = withoutSolution();
-    Solver rater(OwnedGrid(refused.c_str()).grid);
+    Solver rater(Grid(refused.c_str()));
     rater.rate();
     fillPuzzle(refused.c_str());
     EXPECT_FALSE(startGame(game, game.board->puzzle));

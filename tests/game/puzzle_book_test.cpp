@@ -51,12 +51,12 @@ TEST(PuzzleBook, EveryFileIsAPuzzleOfTheLevelInItsName)
             }
         }
         // Givens alone and no memos: the writer's text of the digits read.
-        OwnedGrid puzzle(digits.c_str());
-        EXPECT_EQ(bytes, puzzleFileText(puzzle.grid));
+        Grid puzzle(digits.c_str());
+        EXPECT_EQ(bytes, puzzleFileText(puzzle));
 
         BruteCount brute;
         EXPECT_EQ(brute.count(digits.c_str(), 2, 0), 1);
-        Solver rater(puzzle.grid);
+        Solver rater(puzzle);
         rater.rate();
         EXPECT_EQ(rater.rating.level, level);
     }

@@ -19,9 +19,6 @@ bool DigMark::markRemoved()
 
 Generator::Generator()
 {
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            cells.cells[r * 9 + c] = new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), 0);
     fillBox(0);
     fillBox(3);
     fillBox(6);
@@ -35,10 +32,8 @@ Generator::Generator()
 
 Generator::~Generator()
 {
-    for (int i = 0; i < 81; ++i) {
+    for (int i = 0; i < 81; ++i)
         delete marks[i];
-        delete cells.cells[i];
-    }
 }
 
 void Generator::fillBox(std::int16_t origin)

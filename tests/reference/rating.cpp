@@ -21,7 +21,7 @@ struct SweepWatch {
     void take(const Grid& grid, std::uint32_t placedNow)
     {
         for (int i = 0; i < 81; ++i)
-            candidates[i] = grid.cells[i]->candidates_;
+            candidates[i] = grid[i].candidates_;
         placed = placedNow;
     }
 
@@ -33,7 +33,7 @@ struct SweepWatch {
         bool same = !newDigits;
         bool deadCell = false;
         for (int i = 0; i < 81; ++i) {
-            const Cell& cell = *grid.cells[i];
+            const Cell& cell = grid[i];
             same = same && cell.candidates_ == candidates[i];
             deadCell = deadCell || (cell.valueBit == 0 && cell.candidates_ == 0);
             candidates[i] = cell.candidates_;
@@ -49,7 +49,7 @@ struct SweepWatch {
                 const std::uint8_t* unit = unitIndexes.unit[kind][u];
                 DigitSet placedInUnit = 0;
                 for (int k = 0; k < 9; ++k) {
-                    const DigitSet bit = grid.cells[unit[k]]->valueBit;
+                    const DigitSet bit = grid[unit[k]].valueBit;
                     if (bit & placedInUnit)
                         return true;
                     placedInUnit = static_cast<DigitSet>(placedInUnit | bit);
@@ -61,7 +61,7 @@ struct SweepWatch {
 };
 }  // namespace
 
-std::int16_t Solver::logicSweep(const Grid& grid)
+std::int16_t Solver::logicSweep(Grid& grid)
 {
     std::int16_t sum = 0;
     for (UnitKind kind = 0; kind < 3; ++kind) {

@@ -56,7 +56,7 @@ bool Solver::countSolutions()
     return solved;
 }
 
-bool Solver::solveFirst(const Grid& destination)
+bool Solver::solveFirst(Grid& destination)
 {
     ++depth;
     if (depth > kMaxDepth)

@@ -11,20 +11,11 @@ Solver::Solver(const Grid& source) : depth(0), level(1), solvedSweep(1), Nums(0)
             if (d != 0)
                 ++Nums;
             // Every digit of the source becomes a given here, so no search can overwrite it.
-            work.cells[r * 9 + c] = new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
-            solution.cells[r * 9 + c] =
-                new Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
+            work.at(r, c) = Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
+            solution.at(r, c) = Cell(static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), d);
         }
     }
     recomputeCandidates();
-}
-
-Solver::~Solver()
-{
-    for (int i = 0; i < 81; ++i) {
-        delete work.cells[i];
-        delete solution.cells[i];
-    }
 }
 
 bool Solver::place(Cell& cell, std::int16_t digit)
@@ -60,7 +51,7 @@ void Solver::recomputeCandidates()
     DigitSet inBox[9] = {};
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const DigitSet bit = work.cells[r * 9 + c]->valueBit;
+            const DigitSet bit = work[r * 9 + c].valueBit;
             inRow[r] = static_cast<DigitSet>(inRow[r] | bit);
             inCol[c] = static_cast<DigitSet>(inCol[c] | bit);
             inBox[(c / 3) * 3 + r / 3] = static_cast<DigitSet>(inBox[(c / 3) * 3 + r / 3] | bit);
@@ -68,7 +59,7 @@ void Solver::recomputeCandidates()
     }
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            Cell& cell = *work.cells[r * 9 + c];
+            Cell& cell = work[r * 9 + c];
             if (cell.valueBit != 0) {
                 cell.candidates_ = kAllDigits;
             } else {
@@ -80,18 +71,18 @@ void Solver::recomputeCandidates()
     }
 }
 
-void Solver::eliminatePlaced(const Grid& grid, UnitKind kind)
+void Solver::eliminatePlaced(Grid& grid, UnitKind kind)
 {
     for (int u = 0; u < 9; ++u) {
         const std::uint8_t* unit = unitIndexes.unit[kind][u];
         DigitSet placed = 0;
         for (int k = 0; k < 9; ++k)
-            placed = static_cast<DigitSet>(placed | grid.cells[unit[k]]->valueBit);
+            placed = static_cast<DigitSet>(placed | grid[unit[k]].valueBit);
         if (placed == 0)
             continue;
         const DigitSet keep = static_cast<DigitSet>(~placed);
         for (int k = 0; k < 9; ++k) {
-            Cell& cell = *grid.cells[unit[k]];
+            Cell& cell = grid[unit[k]];
             if (cell.valueBit == 0)
                 cell.candidates_ = static_cast<DigitSet>(cell.candidates_ & keep);
         }
@@ -103,7 +94,7 @@ DigitSet Solver::chooseBranchCell(std::int16_t& col, std::int16_t& row)
     std::int32_t best = 9;
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
-            const Cell& cell = *work.cells[r * 9 + c];
+            const Cell& cell = work[r * 9 + c];
             if (cell.valueBit == 0) {
                 const std::int32_t n = bitCount(cell.candidates_);
                 if (n < best) {

@@ -35,7 +35,6 @@ class Solver {
     std::int32_t ansCount;
 
     explicit Solver(const Grid& source);
-    ~Solver();
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
 
@@ -44,29 +43,29 @@ class Solver {
     bool placeAt(std::int16_t col, std::int16_t row, std::int16_t digit);
     void undoTo(std::uint16_t mark);
     void recomputeCandidates();
-    void eliminatePlaced(const Grid& grid, UnitKind kind);
+    void eliminatePlaced(Grid& grid, UnitKind kind);
     DigitSet chooseBranchCell(std::int16_t& col, std::int16_t& row);
 
     // Logic techniques.
-    std::int16_t nakedSingles(const Grid& grid);
-    void nakedSubsets(const Grid& grid, UnitKind kind, std::int16_t size);
+    std::int16_t nakedSingles(Grid& grid);
+    void nakedSubsets(Grid& grid, UnitKind kind, std::int16_t size);
     std::int16_t hiddenSingles(const Grid& grid, UnitKind kind);
-    std::int16_t subsetsAndHiddenSingles(const Grid& grid, UnitKind kind);
+    std::int16_t subsetsAndHiddenSingles(Grid& grid, UnitKind kind);
     static std::int16_t tallyUnique(std::uint8_t reset, std::int16_t set);
     bool findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit, std::int16_t& col,
                            std::int16_t& row);
-    void boxLine(const Grid& grid);
-    void claimLines(const Grid& grid, std::uint8_t byRows);
+    void boxLine(Grid& grid);
+    void claimLines(Grid& grid, std::uint8_t byRows);
     static DigitSet lineFree(std::uint8_t byRows, const Grid& grid, std::int16_t line, std::int16_t set);
 
     // Sweeps and rating.
-    std::int16_t logicSweep(const Grid& grid);
+    std::int16_t logicSweep(Grid& grid);
     bool runLogic();
     bool rate();
 
     // Searches.
     bool countSolutions();
-    bool solveFirst(const Grid& destination);
+    bool solveFirst(Grid& destination);
 };
 
 }  // namespace reference

@@ -51,20 +51,20 @@ void removeDigits(Cell& cell, DigitSet digits)
 }
 
 // One unit's walk for naked subsets of one size. Returns whether anything was eliminated.
-bool subsetRuns(const Grid& grid, const std::uint8_t* unit, std::int16_t size)
+bool subsetRuns(Grid& grid, const std::uint8_t* unit, std::int16_t size)
 {
     bool changed = false;
     DigitSet run = 0;
     std::int16_t n = 0;
     for (int k = 0; k < 9; ++k) {
-        const DigitSet x = grid.cells[unit[k]]->candidates_;
+        const DigitSet x = grid[unit[k]].candidates_;
         if (setSize(x) != size)
             continue;
         if (n >= 1 && x == run) {
             if (n >= size - 1) {
                 // At once, mid-walk: the cells read later see their changed sets.
                 for (int q = 0; q < 9; ++q) {
-                    Cell& cell = *grid.cells[unit[q]];
+                    Cell& cell = grid[unit[q]];
                     if (cell.candidates_ != run && cell.valueBit == 0 && (cell.candidates_ & run)) {
                         removeDigits(cell, run);
                         changed = true;
@@ -86,16 +86,16 @@ void countBySize(const Grid& grid, const std::uint8_t* unit, int (&cellsOfSize)[
     for (int& n : cellsOfSize)
         n = 0;
     for (int k = 0; k < 9; ++k)
-        ++cellsOfSize[setSize(grid.cells[unit[k]]->candidates_)];
+        ++cellsOfSize[setSize(grid[unit[k]].candidates_)];
 }
 
 }  // namespace
 
-std::int16_t Solver::nakedSingles(const Grid& grid)
+std::int16_t Solver::nakedSingles(Grid& grid)
 {
     std::int16_t count = 0;
     for (int i = 0; i < 81; ++i) {
-        Cell& cell = *grid.cells[i];
+        Cell& cell = grid[i];
         const DigitSet set = cell.candidates_;
         if (set != 0 && (set & (set - 1)) == 0) {  // exactly one digit
             // Peers are not narrowed here, so two cells of a unit may both take the same
@@ -109,7 +109,7 @@ std::int16_t Solver::nakedSingles(const Grid& grid)
     return count;
 }
 
-void Solver::nakedSubsets(const Grid& grid, UnitKind kind, std::int16_t size)
+void Solver::nakedSubsets(Grid& grid, UnitKind kind, std::int16_t size)
 {
     for (int u = 0; u < 9; ++u)
         subsetRuns(grid, unitIndexes.unit[kind][u], size);
@@ -128,7 +128,7 @@ bool Solver::findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit, s
 {
     const std::uint8_t* cells = unitIndexes.unit[kind][unit];
     for (int k = 0; k < 9; ++k) {
-        Cell& cell = *work.cells[cells[k]];
+        Cell& cell = work[cells[k]];
         if (cell.valueBit == 0 && (cell.candidates_ & bit)) {
             cell.candidates_ = bit;
             col = static_cast<std::int16_t>(cells[k] % 9);
@@ -149,7 +149,7 @@ std::int16_t Solver::hiddenSingles(const Grid& grid, UnitKind kind)
         UniqueTally tally = {0, 0};
         bool anyEmpty = false;
         for (int k = 0; k < 9; ++k) {
-            const Cell& cell = *grid.cells[unit[k]];
+            const Cell& cell = grid[unit[k]];
             if (cell.valueBit == 0) {
                 tally.count(static_cast<std::int16_t>(cell.candidates_));
                 anyEmpty = true;
@@ -171,7 +171,7 @@ std::int16_t Solver::hiddenSingles(const Grid& grid, UnitKind kind)
     return count;
 }
 
-std::int16_t Solver::subsetsAndHiddenSingles(const Grid& grid, UnitKind kind)
+std::int16_t Solver::subsetsAndHiddenSingles(Grid& grid, UnitKind kind)
 {
     // Sizes 2 to 5 over all units of the kind. The units of one kind share no cell, so
     // taking all sizes unit by unit gives the same result; and a size with fewer than
@@ -188,13 +188,13 @@ std::int16_t Solver::subsetsAndHiddenSingles(const Grid& grid, UnitKind kind)
     return hiddenSingles(grid, kind);
 }
 
-void Solver::boxLine(const Grid& grid)
+void Solver::boxLine(Grid& grid)
 {
     claimLines(grid, 1);
     claimLines(grid, 0);
 }
 
-void Solver::claimLines(const Grid& grid, std::uint8_t byRows)
+void Solver::claimLines(Grid& grid, std::uint8_t byRows)
 {
     const int dir = byRows ? 1 : 0;
     for (std::int16_t line = 0; line < 9; ++line) {
@@ -206,19 +206,19 @@ void Solver::claimLines(const Grid& grid, std::uint8_t byRows)
             DigitSet inSegment = 0;
             for (int t = 0; t < 3; ++t)
                 inSegment = static_cast<DigitSet>(
-                    inSegment | grid.cells[unitIndexes.segment[dir][entry][t]]->candidates_);
+                    inSegment | grid[unitIndexes.segment[dir][entry][t]].candidates_);
             inSegment = static_cast<DigitSet>(inSegment & free);
             DigitSet restOfLine = 0;
             for (int t = 0; t < 6; ++t)
                 restOfLine = static_cast<DigitSet>(
-                    restOfLine | grid.cells[unitIndexes.lineRest[dir][entry][t]]->candidates_);
+                    restOfLine | grid[unitIndexes.lineRest[dir][entry][t]].candidates_);
             if (restOfLine == 0)
                 continue;
             const DigitSet claimed = static_cast<DigitSet>(inSegment & ~restOfLine);
             if (claimed == 0)
                 continue;
             for (int t = 0; t < 6; ++t) {
-                Cell& cell = *grid.cells[unitIndexes.boxRest[dir][entry][t]];
+                Cell& cell = grid[unitIndexes.boxRest[dir][entry][t]];
                 if (cell.candidates_ & claimed)
                     removeDigits(cell, claimed);
             }

@@ -44,10 +44,10 @@ const Puzzle kStartPuzzles[] = {
 void BM_StartGame(benchmark::State& state)
 {
     const Puzzle& p = kStartPuzzles[state.range(0)];
-    OwnedGrid g(p.digits);
+    Grid g(p.digits);
     for (auto _ : state)
-        benchmark::DoNotOptimize(startPuzzle(g.grid));
-    PuzzleStart rated(g.grid);
+        benchmark::DoNotOptimize(startPuzzle(g));
+    PuzzleStart rated(g);
     rated.rate();
     state.SetLabel(std::string(p.name) + " Level " + std::to_string(rated.rating.level));
 }
@@ -58,9 +58,9 @@ BENCHMARK(BM_StartGame)
 void BM_CountSolutions(benchmark::State& state)
 {
     const Puzzle& p = kStartPuzzles[state.range(0)];
-    OwnedGrid g(p.digits);
+    Grid g(p.digits);
     for (auto _ : state) {
-        PuzzleStart start(g.grid);
+        PuzzleStart start(g);
         start.countSolutions();
         benchmark::DoNotOptimize(start.counted.count);
     }
@@ -74,9 +74,9 @@ BENCHMARK(BM_CountSolutions)
 void BM_Rate(benchmark::State& state)
 {
     const Puzzle& p = kStartPuzzles[state.range(0)];
-    OwnedGrid g(p.digits);
+    Grid g(p.digits);
     for (auto _ : state) {
-        PuzzleStart start(g.grid);
+        PuzzleStart start(g);
         start.rate();
         benchmark::DoNotOptimize(start.rating.level);
     }
@@ -112,9 +112,9 @@ const int kHostileRegistered = [] {
     for (const HostilePuzzle& p : puzzles) {
         const std::string name = "BM_HostileStart/line" + std::to_string(p.line);
         benchmark::RegisterBenchmark(name.c_str(), [&p](benchmark::State& state) {
-            OwnedGrid g(p.digits.c_str());
+            Grid g(p.digits.c_str());
             for (auto _ : state)
-                benchmark::DoNotOptimize(startPuzzle(g.grid));
+                benchmark::DoNotOptimize(startPuzzle(g));
             state.SetLabel(p.kind);
         })->Unit(benchmark::kMillisecond);
     }
@@ -191,29 +191,29 @@ void BM_NewPuzzle(benchmark::State& state)
 {
     RandomSource random;
     setRandomSeed(random, 42);
-    OwnedGrid puzzle;
+    Grid puzzle;
     for (auto _ : state) {
-        newPuzzle(random, 45, false, puzzle.grid);
-        benchmark::DoNotOptimize(startPuzzle(puzzle.grid));
+        newPuzzle(random, 45, false, puzzle);
+        benchmark::DoNotOptimize(startPuzzle(puzzle));
     }
 }
 BENCHMARK(BM_NewPuzzle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Puzzles made as the New command makes them, for the start that follows it.
 struct GeneratedPuzzles {
-    std::vector<OwnedGrid> grids = std::vector<OwnedGrid>(64);
+    std::vector<Grid> grids = std::vector<Grid>(64);
     std::size_t next = 0;
 
     GeneratedPuzzles()
     {
         RandomSource random;
         setRandomSeed(random, 7);
-        for (OwnedGrid& g : grids)
-            newPuzzle(random, 45, false, g.grid);
+        for (Grid& g : grids)
+            newPuzzle(random, 45, false, g);
     }
     const Grid& take()
     {
-        const Grid& g = grids[next].grid;
+        const Grid& g = grids[next];
         next = (next + 1) % grids.size();
         return g;
     }
@@ -248,12 +248,12 @@ void BM_Canon(benchmark::State& state)
     if (state.range(0) == 0) {
         RandomSource random;
         setRandomSeed(random, 11);
-        OwnedGrid g;
+        Grid g;
         for (int i = 0; i < 1000; ++i) {
-            newPuzzle(random, 45, false, g.grid);
+            newPuzzle(random, 45, false, g);
             std::array<std::uint8_t, 81> digits;
             for (int k = 0; k < 81; ++k)
-                digits[k] = static_cast<std::uint8_t>(g.grid[k].digit());
+                digits[k] = static_cast<std::uint8_t>(g[k].digit());
             puzzles.push_back(digits);
         }
     } else {

@@ -79,8 +79,8 @@ bool solvePuzzles(const std::vector<BookSource>& sources, bool explain, std::vec
 {
     bool good = true;
     for (std::size_t k = 0; k < sources.size(); ++k) {
-        const OwnedGrid grid(sources[k].digits.c_str());
-        const PuzzleStart start = startPuzzle(grid.grid);
+        const Grid grid(sources[k].digits.c_str());
+        const PuzzleStart start = startPuzzle(grid);
         if (start.counted.count != 1) {
             const std::string message = "numpl-cli: " + sources[k].where + ": puzzle No." + std::to_string(k + 1) +
                                         " has " + (start.counted.count == 0 ? "no solution" : "several solutions") +
@@ -92,7 +92,7 @@ bool solvePuzzles(const std::vector<BookSource>& sources, bool explain, std::vec
         BookPuzzle puzzle{sources[k].digits, std::string(81, '0'), start.rating.level, ""};
         if (explain) {
             // Japanese, as every label of the book is.
-            Solver rater(grid.grid);
+            Solver rater(grid);
             RatingTrace trace;
             const bool rated = rater.rate(trace);
             puzzle.reason = briefReason(rater.rating, rated, trace, true);

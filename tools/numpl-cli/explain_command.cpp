@@ -35,8 +35,8 @@ int explainCommand(int argc, char** argv)
     sink.takePuzzle = [&](const std::string& digits, long) {
         if (writeError != 0)
             return;
-        OwnedGrid grid(digits.c_str());
-        Solver rater(grid.grid);
+        Grid grid(digits.c_str());
+        Solver rater(grid);
         RatingTrace trace;
         const bool solved = rater.rate(trace);
         std::string text;

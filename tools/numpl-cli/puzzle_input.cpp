@@ -37,7 +37,7 @@ bool isBlank(const std::string& line)
 }
 
 // Reads one puzzle line into the grid; on failure says why in `error`.
-bool parsePuzzleLine(const std::string& line, const Grid& grid, std::string& error)
+bool parsePuzzleLine(const std::string& line, Grid& grid, std::string& error)
 {
     if (line.size() < 81) {
         error = "has " + std::to_string(line.size()) + " characters, a puzzle needs 81";
@@ -76,7 +76,7 @@ struct PuzzleReader {
     const char* name;
     bool givensOnly;
     PuzzleSink& sink;
-    OwnedGrid puzzle;
+    Grid puzzle;
     bool started = false;      // the start of the text is checked
     bool refused = false;      // UTF-16: nothing more is read
     bool puzzleLines = false;  // a puzzle line came
@@ -98,8 +98,8 @@ struct PuzzleReader {
         std::string error;
         if (isBlank(line) || line[0] == '#')
             return;
-        if (parsePuzzleLine(line, puzzle.grid, error))
-            take(gridDigits(puzzle.grid), line, number);
+        if (parsePuzzleLine(line, puzzle, error))
+            take(gridDigits(puzzle), line, number);
         else
             sink.takeError(inputError(name, number, "not a puzzle: line " + error));
     }
@@ -201,11 +201,11 @@ void PuzzleReader::takeFile()
         at = stop;
     }
     if (data->digitRows == 9) {
-        applyDigitRows(*data, puzzle.grid);
+        applyDigitRows(*data, puzzle);
         for (int i = 0; i < 81 && givensOnly; ++i)
             if (data->digits[i / 9][i % 9] < 0)
-                puzzle.grid[i].setGiven(0);
-        const std::string digits = gridDigits(puzzle.grid);
+                puzzle[i].setGiven(0);
+        const std::string digits = gridDigits(puzzle);
         take(digits, digits, 0);
     } else if (data->digitRows > 0) {
         sink.takeError(inputError(name, lineNumber,

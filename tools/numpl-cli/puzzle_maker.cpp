@@ -39,7 +39,7 @@ struct PuzzleMaker {
     RandomSource random;
     // The Levels that digging seldom gives come from the search, one puzzle a try.
     std::optional<LevelSearch> search;
-    OwnedGrid puzzle;
+    Grid puzzle;
     ProgressLine progress;
 
     explicit PuzzleMaker(const MakeSettings& wanted)
@@ -70,11 +70,11 @@ bool PuzzleMaker::makeOne(PuzzleRating& rating)
         if (!search->step(searched))
             return false;
         for (int i = 0; i < 81; ++i)
-            puzzle.grid[i].setGiven(searched[i]);
+            puzzle[i].setGiven(searched[i]);
     } else {
-        newSymmetricPuzzle(random, reduceNumber, true, layout(), puzzle.grid);
+        newSymmetricPuzzle(random, reduceNumber, true, layout(), puzzle);
     }
-    rating = ratePuzzle(puzzle.grid);
+    rating = ratePuzzle(puzzle);
     // What the game's own start says is what counts.
     if (search)
         return rating.level == settings.level && rating.ansCount == 1;
@@ -132,7 +132,7 @@ int makePuzzles(const MakeSettings& settings, const std::function<bool(const Gri
         // The puzzle's line, or a message of its file, takes the progress line's place for a
         // moment, should it go to the same terminal.
         maker.progress.clear();
-        if (!take(maker.puzzle.grid, rating))
+        if (!take(maker.puzzle, rating))
             return kExitUsage;
     }
     return 0;

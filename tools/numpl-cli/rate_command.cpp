@@ -59,8 +59,8 @@ void rateBatch(std::vector<RateItem>& items, const RateFormat& format)
         RateItem& item = items[k];
         if (!item.error.empty())
             return;
-        OwnedGrid grid(item.digits.c_str());
-        item.output = ratingText(grid.grid, item.digits, format.csv);
+        Grid grid(item.digits.c_str());
+        item.output = ratingText(grid, item.digits, format.csv);
         if (item.file != nullptr)
             item.output += (format.csv ? "," + csvField(item.file) : std::string(" ") + item.file);
         item.output += "\n";
