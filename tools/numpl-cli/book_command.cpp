@@ -167,3 +167,38 @@ int bookCommand(int argc, char** argv)
     }
     return finishOutput(output, bookHtml(puzzles, layout)) ? 0 : kExitUsage;
 }
+
+// What --help prints of this command, in English and in Japanese; the whole usage holds it too.
+const CommandUsage kBookUsage = {
+    {"numpl-cli book [--per-page 1|2|4|6] [--paper a4|letter] [--no-solutions]\n"
+     "                      [--explain] [--title TEXT] [--output FILE] [FILE...]\n"
+     "       numpl-cli book [options] --level L [--count N] [--seed S]\n",
+     "book      writes a puzzle book to print from a browser: one HTML file (UTF-8, no\n"
+     "          script, nothing fetched) of the puzzles of the FILEs (read as rate reads\n"
+     "          them; of a puzzle file its givens), or of standard input, in that order;\n"
+     "          or, with --level, --count or --seed, of the puzzles that generate prints\n"
+     "          with the same options. Each page has the title (default\n"
+     "          \"ZUX Number Place\" in Japanese) and --per-page puzzles (default 4), each\n"
+     "          with its number and Level; then the solutions follow, 12 a page, unless\n"
+     "          --no-solutions. --paper: a4 (default) or letter. --output FILE writes\n"
+     "          the book there, replacing FILE (or the file a link there leads to, keeping\n"
+     "          its mode) only once the book is whole; without it the book goes to\n"
+     "          standard output. A puzzle without exactly one solution is refused.\n"
+     "          --explain puts under each solution the Level's reason in a line (in\n"
+     "          Japanese, as the book is): solved by logic in sweep N, or guesses N deep.\n"},
+    {"numpl-cli book [--per-page 1|2|4|6] [--paper a4|letter] [--no-solutions]\n"
+     "                      [--explain] [--title TEXT] [--output FILE] [FILE...]\n"
+     "       numpl-cli book [options] --level L [--count N] [--seed S]\n",
+     "book      ブラウザから印刷する問題集を書く：FILE の問題（rate と同じく読み、\n"
+     "          問題ファイルならそのヒント）か標準入力の問題を、その順に並べた HTML\n"
+     "          ファイル 1 つ（UTF-8、スクリプトなし、外から何も読まない）。--level、\n"
+     "          --count、--seed があれば、generate が同じオプションで出す問題を使う。\n"
+     "          各ページにタイトル（既定「ZUXナンバープレイス」）と --per-page 問\n"
+     "          （既定 4）、それぞれに番号とレベル。続いて解答を 1 ページ 12 問ずつ\n"
+     "          （--no-solutions なら出さない）。--paper は a4（既定）か letter。\n"
+     "          --output FILE は本を FILE に書き、本ができあがってから FILE（リンク\n"
+     "          ならその先、モードはそのまま）を置き換える。なければ標準出力に出す。\n"
+     "          解がちょうど 1 つでない問題は受け付けない。\n"
+     "          --explain は解答それぞれの下にレベルの理由を 1 行で添える（理詰めで\n"
+     "          スイープ N に解けた、または仮定が深さ N まで必要）。\n"},
+};

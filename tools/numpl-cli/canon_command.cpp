@@ -90,3 +90,23 @@ int canonCommand(int argc, char** argv)
         printText(stderr, "numpl-cli: canon --unique: %lld of %lld puzzles were duplicates\n", duplicates, puzzles);
     return bad || !opened || !written ? kExitUsage : 0;
 }
+
+// What --help prints of this command, in English and in Japanese; the whole usage holds it too.
+const CommandUsage kCanonUsage = {
+    {"numpl-cli canon [--unique] [FILE...]\n",
+     "canon     reads puzzles as rate does and prints for each its canonical form: of all the\n"
+     "          puzzles equivalent to it by transposing, moving bands, stacks, rows inside a\n"
+     "          band and columns inside a stack, and renaming the digits, the smallest as 81\n"
+     "          characters, '0' an empty cell. Equivalent puzzles give the same line, others\n"
+     "          different ones. A game in progress gives the form of its givens.\n"
+     "          --unique prints instead each input line whose form has not come before, in\n"
+     "          input order, and tells on standard error how many were duplicates.\n"},
+    {"numpl-cli canon [--unique] [FILE...]\n",
+     "canon     rate と同じく問題を読み、それぞれの標準形を出す：転置、バンドと\n"
+     "          スタックの入れ替え、バンドの中の行とスタックの中の列の入れ替え、\n"
+     "          数字の付け替えで移り合うすべての問題のうち、81 文字として最小のもの\n"
+     "          （'0' が空きマス）。同じ形に移り合う問題は同じ行に、そうでない問題は\n"
+     "          違う行になる。途中のゲームはヒントの標準形。\n"
+     "          --unique は代わりに、標準形がそれまでに出ていない入力行を入力順に\n"
+     "          出し、重複がいくつあったかを標準エラーに出す。\n"},
+};

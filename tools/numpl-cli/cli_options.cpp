@@ -198,7 +198,8 @@ int readOptions(const char* command, int argc, char** argv, const std::vector<Cl
         app.parse(argc - 1, argv + 1);
     } catch (const CLI::ParseError& error) {
         if (app.get_help_ptr()->count() > 0) {
-            writeText(stdout, commandUsage(command));
+            const Command* row = commandNamed(command);
+            writeText(stdout, row != nullptr ? commandUsage(*row) : usageText());
             return 0;
         }
         return toldRefusal(command, table, error);

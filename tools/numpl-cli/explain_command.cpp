@@ -59,3 +59,32 @@ int explainCommand(int argc, char** argv)
     const bool written = finishStandardOutput(writeError);
     return bad || !opened || !written ? kExitUsage : 0;
 }
+
+// What --help prints of this command, in English and in Japanese; the whole usage holds it too.
+const CommandUsage kExplainUsage = {
+    {"numpl-cli explain [--full] [--csv] [FILE...]\n",
+     "explain   reads puzzles as rate does and tells for each why it has its Level, from the\n"
+     "          rating's own run: the Level, SWEEP and the givens, the reason in a sentence,\n"
+     "          then each logic sweep's placements (cells r1c1 to r9c9) with the technique\n"
+     "          that made them and the naked subset or box-line removals that led to them;\n"
+     "          where the logic stalls, each guess on the path to the solution (cell, its\n"
+     "          digits, the one tried, the depth) and the guesses that failed and why,\n"
+     "          summed by depth when there are more than 12. Sweeps count from 0 as SWEEP\n"
+     "          does.\n"
+     "--full    lists every guess of the search, however many.\n"
+     "--csv     prints a header line, then one row a step:\n"
+     "          puzzle,step,level,sweep,givens,depth,cell,digit,unit,digits and, with more\n"
+     "          than one FILE, file.\n"},
+    {"numpl-cli explain [--full] [--csv] [FILE...]\n",
+     "explain   rate と同じく問題を読み、それぞれがなぜそのレベルなのかを評価そのものの\n"
+     "          道筋で示す：レベル、SWEEP、ヒントの数、理由の一文。続いて理詰めの\n"
+     "          スイープごとに置いた数字（升は r1c1 から r9c9）と、それを置いた手筋、\n"
+     "          そこに至ったネイキッドサブセットやボックス・ラインの除去。理詰めが\n"
+     "          止まる問題では、解に至る仮定（升、その候補、試した数字、深さ）と、\n"
+     "          失敗した仮定とその理由（12 を超えれば深さごとの数）。スイープは SWEEP\n"
+     "          と同じく 0 から数える。\n"
+     "--full    探索のすべての仮定を出す。\n"
+     "--csv     見出しの行に続けて、1 手 1 行で\n"
+     "          puzzle,step,level,sweep,givens,depth,cell,digit,unit,digits を出す\n"
+     "          （FILE が 2 つ以上なら file も）。\n"},
+};

@@ -14,28 +14,28 @@
 #include "tools/numpl-cli/text_encoding.h"
 #endif
 
+const Command* commandNamed(const char* name)
+{
+    for (const Command& command : kCommands)
+        if (std::strcmp(command.name, name) == 0)
+            return &command;
+    return nullptr;
+}
+
 int runNumplCli(int argc, char** argv)
 {
     if (argc < 2) {
         writeText(stderr, usageText());
         return kExitUsage;
     }
-    const char* command = argv[1];
-    if (std::strcmp(command, "--help") == 0 || std::strcmp(command, "-h") == 0) {
+    const char* name = argv[1];
+    if (std::strcmp(name, "--help") == 0 || std::strcmp(name, "-h") == 0) {
         writeText(stdout, usageText());
         return finishStandardOutput(0) ? 0 : kExitUsage;
     }
-    if (std::strcmp(command, "rate") == 0)
-        return rateCommand(argc, argv);
-    if (std::strcmp(command, "generate") == 0)
-        return generateCommand(argc, argv);
-    if (std::strcmp(command, "canon") == 0)
-        return canonCommand(argc, argv);
-    if (std::strcmp(command, "book") == 0)
-        return bookCommand(argc, argv);
-    if (std::strcmp(command, "explain") == 0)
-        return explainCommand(argc, argv);
-    printText(stderr, "numpl-cli: unknown command %s\n%s", command, usageText().c_str());
+    if (const Command* command = commandNamed(name))
+        return command->run(argc, argv);
+    printText(stderr, "numpl-cli: unknown command %s\n%s", name, usageText().c_str());
     return kExitUsage;
 }
 

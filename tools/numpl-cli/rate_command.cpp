@@ -150,3 +150,37 @@ int rateCommand(int argc, char** argv)
     const bool written = finishStandardOutput(batches.writeError);
     return batches.bad || !opened || !written ? kExitUsage : 0;
 }
+
+// What --help prints of this command, in English and in Japanese; the whole usage holds it too.
+const CommandUsage kRateUsage = {
+    {"numpl-cli rate [--csv] [FILE...]\n",
+     "rate      reads puzzles from each FILE in turn, or standard input ('-' or no FILE), one\n"
+     "          a line: 81 characters, '1' to '9' a digit, '0' or '.' an empty cell; blank\n"
+     "          lines and lines starting with '#' are skipped, characters after the 81st are\n"
+     "          ignored. Input without such a line is read as a puzzle file of the game, as\n"
+     "          Load reads it (nine digit rows, memo rows, other lines skipped). A UTF-8 byte\n"
+     "          order mark is skipped; UTF-16 is refused.\n"
+     "          Prints for each: LEVEL SWEEP NUMS ANSCOUNT SOLUTION81, what the game's start\n"
+     "          computes: LEVEL the Level, 1 to 10; SWEEP the logic sweep that solved it (or\n"
+     "          the last one made); NUMS the givens; ANSCOUNT the solutions, 0, 1 or 2 for\n"
+     "          two or more; SOLUTION81 the solution (of several the first found). With more\n"
+     "          than one FILE the file's path ends the line.\n"
+     "--csv     prints a header line, then comma-separated fields:\n"
+     "          puzzle,level,sweep,givens,solutions,solution and, with more than one FILE,\n"
+     "          file.\n"},
+    {"numpl-cli rate [--csv] [FILE...]\n",
+     "rate      FILE を順に（FILE がないか '-' なら標準入力を）読み、1 行 1 問の問題を\n"
+     "          評価する。問題は 81 文字で、'1' から '9' が数字、'0' か '.' が空き\n"
+     "          マス。空行と '#' で始まる行は飛ばし、82 文字目からは見ない。そういう\n"
+     "          行のない入力はゲームの問題ファイルとして、Load と同じく読む（数字の\n"
+     "          9 行、メモの行などほかの行は飛ばす）。UTF-8 の BOM は飛ばし、UTF-16 は\n"
+     "          受け付けない。\n"
+     "          1 問ごとに LEVEL SWEEP NUMS ANSCOUNT SOLUTION81 を出す。ゲームの開始\n"
+     "          時と同じ計算で、LEVEL はレベル（1 から 10）、SWEEP は論理で解き終えた\n"
+     "          周回（解けなければ最後の周回）、NUMS はヒント（初めからある数字）の\n"
+     "          数、ANSCOUNT は解の数（0、1、2 つ以上は 2）、SOLUTION81 は解（いくつも\n"
+     "          あれば最初に見つけたもの）。FILE が 2 つ以上なら行の終わりにそのパス。\n"
+     "--csv     見出しの行に続けて、コンマ区切りで\n"
+     "          puzzle,level,sweep,givens,solutions,solution を出す（FILE が 2 つ\n"
+     "          以上なら file も）。\n"},
+};

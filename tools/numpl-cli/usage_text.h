@@ -3,9 +3,11 @@
 
 #include <string>
 
-// The usage of every command, and of one ("rate", "generate", "canon", "book", "explain").
+#include "tools/numpl-cli/commands.h"
+
+// The usage of every command, made of the command table's rows in their order, and of one.
 std::string usageText();
-std::string commandUsage(const char* command);
+std::string commandUsage(const Command& command);
 
 // Whether the user reads Japanese: on Windows by the user's UI language, elsewhere by the
 // locale of messages, LC_ALL, LC_MESSAGES and LANG in that order, the first that is set and
