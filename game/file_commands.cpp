@@ -4,24 +4,8 @@
 #include <cstdio>
 
 #include "game/board.h"
+#include "game/file_replacement.h"
 #include "game/puzzle_file.h"
-
-namespace {
-
-// False when the file could not be opened or fully written.
-bool writeWhole(const FilePath& path, const std::string& bytes)
-{
-    std::FILE* file = openFile(path, "wb");
-    if (file == nullptr)
-        return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = std::ferror(file) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    return ok;
-}
-
-}  // namespace
 
 LoadResult loadPuzzleFile(GameState& game, const FilePath& path)
 {
@@ -65,14 +49,13 @@ bool writeFileReplacing(const FilePath& path, const std::string& bytes)
     }
     // The new file is written whole under a name of its own beside the target, and only
     // then takes its place, so that the old file is never left half-written.
-    FilePath temporary;
-    if (!makeTemporaryFile(folderOf(path), temporary))
-        return false;
-    if (!writeWhole(temporary, bytes) || !replaceFile(temporary, path)) {
-        removeFile(temporary);
-        return false;
-    }
-    return true;
+#ifdef _WIN32
+    const SystemPath& systemPath = path;
+#else
+    const SystemPath systemPath = utf8Of(path);
+#endif
+    FileReplacement replacement;
+    return beginReplacement(systemPath, "numpl", replacement) && finishReplacement(replacement, bytes);
 }
 
 void savePuzzleFile(GameState& game, WindowHandle owner, const Grid& grid)

@@ -44,13 +44,6 @@ void requestClose(WindowHandle window);
 
 void showHelp(WindowHandle owner);
 void showAbout(WindowHandle owner);
-// Saving beside a file. makeTemporaryFile makes a new empty file under a name of its own
-// in the folder (empty for the current one) and gives its path in name; false when it
-// cannot. replaceFile puts the file from in the place of to in one step, a file there
-// going; false when it cannot, and both are then as they were.
-bool makeTemporaryFile(const FilePath& folder, FilePath& name);
-bool replaceFile(const FilePath& from, const FilePath& to);
-
 // The chosen full path into path; false when the user cancels.
 bool chooseOpenFile(WindowHandle owner, FilePath& path);
 bool chooseSaveFile(WindowHandle owner, std::int32_t level, FilePath& path);

@@ -104,17 +104,3 @@ void requestClose(WindowHandle window)
 {
     SendMessageA(static_cast<HWND>(window), WM_CLOSE, 0, 0);
 }
-
-bool makeTemporaryFile(const FilePath& folder, FilePath& name)
-{
-    wchar_t made[MAX_PATH];
-    if (GetTempFileNameW(folder.empty() ? L"." : folder.c_str(), L"npl", 0, made) == 0)
-        return false;
-    name = made;
-    return true;
-}
-
-bool replaceFile(const FilePath& from, const FilePath& to)
-{
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-}

@@ -7,8 +7,6 @@
 #include <string>
 
 #include <iconv.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include "game/game_view.h"
 #include "game/settings.h"
@@ -36,8 +34,6 @@ void FakeView::reset()
     openFileAnswer.reset();
     saveFileAnswer.reset();
     lastSaveLevel = -1;
-    temporaryFileFails = false;
-    replaceFails = false;
     whileBoxIsUp = nullptr;
 }
 
@@ -175,25 +171,3 @@ bool chooseSaveFile(WindowHandle, std::int32_t level, FilePath& path)
     return true;
 }
 
-bool makeTemporaryFile(const FilePath& folder, FilePath& name)
-{
-    if (fakeView.temporaryFileFails)
-        return false;
-    FilePath pattern = folder.empty() ? L"./" : folder;
-    if (pattern.back() != L'/')
-        pattern += L'/';
-    // A name of ASCII letters, made by mkstemp through its UTF-8 form.
-    const std::string folderBytes = utf8Of(pattern);
-    std::string made = folderBytes + "numplXXXXXX";
-    const int fd = mkstemp(&made[0]);
-    if (fd < 0)
-        return false;
-    close(fd);
-    name = pattern + asciiPath(made.substr(folderBytes.size()));
-    return true;
-}
-
-bool replaceFile(const FilePath& from, const FilePath& to)
-{
-    return !fakeView.replaceFails && std::rename(utf8Of(from).c_str(), utf8Of(to).c_str()) == 0;
-}

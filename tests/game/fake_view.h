@@ -33,8 +33,6 @@ struct FakeView {
     std::optional<FilePath> openFileAnswer;  // what chooseOpenFile gives; none: cancelled
     std::optional<FilePath> saveFileAnswer;
     int lastSaveLevel;
-    bool temporaryFileFails;  // makeTemporaryFile makes nothing
-    bool replaceFails;        // replaceFile leaves both files as they are
 
     void reset();
     // Called while a box is up, as the nested message loop would paint.

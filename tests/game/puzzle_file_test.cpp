@@ -13,6 +13,7 @@
 #include "game/file_commands.h"
 #include "game/puzzle_file.h"
 #include "game/settings.h"
+#include "file_size_limit.h"
 #include "game_test_support.h"
 #include "model/grid.h"
 #include "resources/resource.h"
@@ -613,19 +614,20 @@ TEST_F(PuzzleFileTest, FailedSaveIsReportedAndKeepsTheOldFileAlone)
     const std::string good = put("good.csv", kGameFile);
     const std::string folderPath = (folder / "folder.csv").string();
     fs::create_directory(folderPath);
+    // A disk that takes no byte more, or only a few: RLIMIT_FSIZE stands for it.
+    constexpr rlim_t kNoLimit = RLIM_INFINITY;
     struct Failure {
         std::string path;
-        bool temporaryFileFails;
-        bool replaceFails;
+        rlim_t fileSizeLimit;
     };
-    for (const Failure& c :
-         {Failure{good, true, false}, Failure{good, false, true}, Failure{folderPath, false, false},
-          Failure{(folder / "no" / "such.csv").string(), false, false}}) {
+    for (const Failure& c : {Failure{good, 0}, Failure{good, 10}, Failure{folderPath, kNoLimit},
+                             Failure{(folder / "no" / "such.csv").string(), kNoLimit}}) {
         fakeView.reset();
-        fakeView.temporaryFileFails = c.temporaryFileFails;
-        fakeView.replaceFails = c.replaceFails;
         fakeView.saveFileAnswer = widePath(c.path);
-        onSaveCommand(game, game.board->mainWindow);
+        {
+            const FileSizeLimit full(c.fileSizeLimit);
+            onSaveCommand(game, game.board->mainWindow);
+        }
         ASSERT_EQ(fakeView.messages.size(), 1u) << c.path;
         EXPECT_EQ(fakeView.messages[0].text, "ファイルを保存できませんでした");
         EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);

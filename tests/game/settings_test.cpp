@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "fake_view.h"
+#include "file_size_limit.h"
 #include "game/settings.h"
 
 namespace {
@@ -279,10 +281,13 @@ TEST_F(SettingsTest, ClosingChangesOnlyThePositionOfAJapaneseFile)
     writeSettings(settings);
     EXPECT_EQ(bytesOf(iniPath), "; 設定\n[system]\nDataDir=保存 表\nwin_left = \"200\" \nFontFace=ＭＳ ゴシック\n"
                                 "win_top=150\r\n[debug]\npassword=x\n");
-    // Nothing to change: the file is left alone, not even written again.
+    // Nothing to change: the file is left alone, not even written again (a write could
+    // take no byte).
     const std::string written = bytesOf(iniPath);
-    fakeView.temporaryFileFails = true;
-    EXPECT_TRUE(settings.file.writeInt("system", "win_top", 150));
+    {
+        const FileSizeLimit nothingWritten(0);
+        EXPECT_TRUE(settings.file.writeInt("system", "win_top", 150));
+    }
     EXPECT_EQ(bytesOf(iniPath), written);
 }
 
@@ -291,17 +296,19 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenStaysAsItWas)
     const std::string before = "[system]\r\nwin_left=120\r\n保存=表\r\n";
     struct Case {
         const char* what;
-        bool temporaryFails;
-        bool replaceFails;
+        rlim_t fileSizeLimit;
     };
-    for (const Case& c : {Case{"no temporary file", true, false}, Case{"no replace", false, true}}) {
+    for (const Case& c : {Case{"no byte written", 0}, Case{"written in part", 8}}) {
         writeBytes(iniPath, before);
-        fakeView.temporaryFileFails = c.temporaryFails;
-        fakeView.replaceFails = c.replaceFails;
-        EXPECT_FALSE(SettingsFile(asciiPath(folder + "/")).writeInt("system", "win_left", 5)) << c.what;
+        {
+            const FileSizeLimit full(c.fileSizeLimit);
+            EXPECT_FALSE(SettingsFile(asciiPath(folder + "/")).writeInt("system", "win_left", 5)) << c.what;
+        }
         EXPECT_EQ(bytesOf(iniPath), before) << c.what;
+        // Nor is the temporary file left beside it.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
+            << c.what;
     }
-    fakeView.reset();
     // A folder in the file's place reads as nothing and is not replaced.
     std::remove(iniPath.c_str());
     ASSERT_EQ(mkdir(iniPath.c_str(), 0700), 0);

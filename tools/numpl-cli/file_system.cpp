@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include <fcntl.h>
@@ -36,15 +34,6 @@ void openInput(std::ifstream& file, const std::string& path)
 int createNewFile(const std::string& path)
 {
     return _wopen(wideFromUtf8(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_BINARY, 0666);
-}
-
-bool replaceFile(const std::string& from, const std::string& to)
-{
-    // rename() of the C library refuses to replace a file that is there.
-    if (MoveFileExW(wideFromUtf8(from).c_str(), wideFromUtf8(to).c_str(), MOVEFILE_REPLACE_EXISTING))
-        return true;
-    errno = EACCES;
-    return false;
 }
 
 void removeFile(const std::string& path)
@@ -88,38 +77,7 @@ PathFacts pathFacts(const std::string& path)
         return facts;
     facts.exists = true;
     facts.regular = (info.st_mode & _S_IFMT) == _S_IFREG;
-    facts.mode = info.st_mode & 0777;
     return facts;
-}
-
-std::string linkTarget(const std::string& path)
-{
-    return path;
-}
-
-int createTemporaryBeside(const std::string& path, std::string& name)
-{
-    const std::size_t separator = path.find_last_of("\\/:");
-    const std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-    for (unsigned number = 0; number < 1000; ++number) {
-        name = folder + ".numpl-cli-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(number) + ".tmp";
-        // Shared for deletion, so that the Ctrl+C handler can remove it while it is open.
-        const HANDLE file = CreateFileW(wideFromUtf8(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            const DWORD error = GetLastError();
-            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
-                continue;
-            errno = error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND ? ENOENT : EACCES;
-            return -1;
-        }
-        const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY);
-        if (fd < 0)
-            CloseHandle(file);
-        return fd;
-    }
-    errno = EEXIST;
-    return -1;
 }
 
 int openToOverwrite(const std::string& path)
@@ -127,9 +85,9 @@ int openToOverwrite(const std::string& path)
     return _wopen(wideFromUtf8(path).c_str(), O_WRONLY | O_TRUNC | O_BINARY);
 }
 
-bool setFileMode(int, unsigned)
+SystemPath systemPathOf(const std::string& path)
 {
-    return true;  // Windows keeps no permission bits of this kind
+    return wideFromUtf8(path);
 }
 
 namespace {
@@ -191,11 +149,6 @@ int createNewFile(const std::string& path)
     return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
 }
 
-bool replaceFile(const std::string& from, const std::string& to)
-{
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
 void removeFile(const std::string& path)
 {
     std::remove(path.c_str());
@@ -245,29 +198,10 @@ PathFacts pathFacts(const std::string& path)
         return facts;
     facts.exists = true;
     facts.regular = S_ISREG(info.st_mode);
-    facts.linked = facts.regular && info.st_nlink > 1;
-    facts.mode = info.st_mode & 07777;
     struct stat output;
     facts.standardOutput =
         fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == info.st_dev && output.st_ino == info.st_ino;
     return facts;
-}
-
-std::string linkTarget(const std::string& path)
-{
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (resolved == nullptr)
-        return path;
-    const std::string target = resolved;
-    std::free(resolved);
-    return target;
-}
-
-int createTemporaryBeside(const std::string& path, std::string& name)
-{
-    const std::size_t separator = path.find_last_of('/');
-    name = (separator == std::string::npos ? std::string() : path.substr(0, separator + 1)) + ".numpl-cli-XXXXXX";
-    return mkstemp(&name[0]);
 }
 
 int openToOverwrite(const std::string& path)
@@ -275,27 +209,9 @@ int openToOverwrite(const std::string& path)
     return open(path.c_str(), O_WRONLY | O_TRUNC);
 }
 
-bool setFileMode(int fd, unsigned mode)
+SystemPath systemPathOf(const std::string& path)
 {
-    return fchmod(fd, static_cast<mode_t>(mode)) == 0;
+    return path;
 }
 
 #endif
-
-bool writeAll(int fd, const char* bytes, std::size_t size)
-{
-    for (std::size_t at = 0; at < size;) {
-        const unsigned piece = static_cast<unsigned>(std::min<std::size_t>(size - at, 1u << 20));
-        errno = 0;
-        const long long n = static_cast<long long>(write(fd, bytes + at, piece));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (errno == 0)
-                errno = ENOSPC;  // nothing written: the disk is full
-            return false;
-        }
-        at += static_cast<std::size_t>(n);
-    }
-    return true;
-}

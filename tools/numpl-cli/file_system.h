@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "game/file_replacement.h"
+
 std::FILE* openFile(const std::string& path, const char* mode);
 // Opens the file to read its bytes as they are.
 void openInput(std::ifstream& file, const std::string& path);
 // A new file to write bytes into, made only where none is (errno EEXIST then): its
 // descriptor, or -1 with errno set.
 int createNewFile(const std::string& path);
-// Renames `from` to `to`, replacing a file there. False with errno set on failure.
-bool replaceFile(const std::string& from, const std::string& to);
 void removeFile(const std::string& path);
 bool isFolder(const std::string& path);
 
@@ -25,30 +25,20 @@ int openToRead(const std::string& path);
 int standardInputFd();
 // Up to `size` bytes: how many, 0 at the end, -1 with errno set on an error.
 long readSome(int fd, char* buffer, unsigned size);
-// Writes all of it: false with errno set (ENOSPC for a write that took nothing).
-bool writeAll(int fd, const char* bytes, std::size_t size);
 int closeFd(int fd);
 
 // What --output finds at a path, its links followed.
 struct PathFacts {
     bool exists = false;
-    bool regular = false;      // a plain file (not a folder, device or FIFO)
+    bool regular = false;         // a plain file (not a folder, device or FIFO)
     bool standardOutput = false;  // the very file standard output goes to
-    bool linked = false;       // a plain file with other hard links
-    unsigned mode = 0;         // its permission bits
 };
 PathFacts pathFacts(const std::string& path);
-// The path with its symbolic links followed, where they lead to a file or a folder that is
-// there; else the path itself.
-std::string linkTarget(const std::string& path);
-// A new file in the folder of `path` whose name no file has, short whatever the name of
-// `path`: its descriptor, and its path in `name`; -1 with errno set. The file can be
-// removed while it is open, so that a signal's handler can take it away.
-int createTemporaryBeside(const std::string& path, std::string& name);
-// Opens a file that is there (a device, a FIFO, a file of several links) to write it
-// from its start.
+// Opens a file that is there (a device, a FIFO) to write it from its start.
 int openToOverwrite(const std::string& path);
-bool setFileMode(int fd, unsigned mode);
+// The path as the system's calls take it (UTF-16 on Windows), for the file replacement
+// that --output shares with the game.
+SystemPath systemPathOf(const std::string& path);
 
 // Adds a FILE operand to `names`. On Windows, where the shell leaves it to the program, a
 // name with '*' or '?' in its last part stands for the files that match it as

@@ -11,10 +11,7 @@
 #include <windows.h>
 
 #include <cwchar>
-
-#include "tools/numpl-cli/text_encoding.h"
 #else
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -38,12 +35,11 @@ BOOL WINAPI removeTemporaryOnCtrl(DWORD)
     return FALSE;                    // and the process ends as it would have
 }
 
-void armTemporary(const std::string& name)
+void armTemporary(const SystemPath& name)
 {
-    const std::wstring wide = wideFromUtf8(name);
-    if (wide.size() >= sizeof temporaryName / sizeof temporaryName[0])
+    if (name.size() >= sizeof temporaryName / sizeof temporaryName[0])
         return;
-    std::wmemcpy(temporaryName, wide.c_str(), wide.size() + 1);
+    std::wmemcpy(temporaryName, name.c_str(), name.size() + 1);
     temporaryArmed = 1;
     SetConsoleCtrlHandler(removeTemporaryOnCtrl, TRUE);
 }
@@ -59,7 +55,7 @@ extern "C" void removeTemporaryOnSignal(int signal)
     raise(signal);
 }
 
-void armTemporary(const std::string& name)
+void armTemporary(const SystemPath& name)
 {
     if (name.size() >= sizeof temporaryName)
         return;
@@ -77,18 +73,6 @@ void armTemporary(const std::string& name)
     }
 }
 #endif
-
-// Permission bits for a new file, as open(2) would give them.
-unsigned newFileMode()
-{
-#ifdef _WIN32
-    return 0666;
-#else
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~static_cast<unsigned>(mask);
-#endif
-}
 
 bool told(const OutputFile& output, int error)
 {
@@ -121,19 +105,9 @@ bool openOutput(const char* path, OutputFile& output)
         output.fd = openToOverwrite(path);
         return output.fd >= 0 || told(output, errno);
     }
-    output.target = facts.exists ? linkTarget(path) : std::string(path);
-    output.inPlace = facts.linked;
-    output.fd = createTemporaryBeside(output.target, output.temporary);
-    if (output.fd < 0) {
-        output.temporary.clear();
+    if (!beginReplacement(systemPathOf(path), "numpl-cli", output.replacement))
         return told(output, errno);
-    }
-    armTemporary(output.temporary);
-    if (!setFileMode(output.fd, facts.exists ? facts.mode : newFileMode())) {
-        const int error = errno;
-        discardOutput(output);
-        return told(output, error);
-    }
+    armTemporary(output.replacement.temporary);
     return true;
 }
 
@@ -141,30 +115,21 @@ bool finishOutput(OutputFile& output, const std::string& text)
 {
     if (output.path.empty())
         return writeStandardOutput(text);
-    bool ok = writeAll(output.fd, text.data(), text.size());
-    int error = errno;
-    if (closeFd(output.fd) != 0 && ok) {
-        ok = false;
+    bool ok = false;
+    int error = 0;
+    if (output.fd >= 0) {
+        ok = writeAll(output.fd, text.data(), text.size());
         error = errno;
-    }
-    output.fd = -1;
-    if (ok && !output.temporary.empty() && output.inPlace) {
-        const int fd = openToOverwrite(output.target);
-        ok = fd >= 0 && writeAll(fd, text.data(), text.size());
-        error = errno;
-        if (fd >= 0 && closeFd(fd) != 0 && ok) {
+        if (closeFd(output.fd) != 0 && ok) {
             ok = false;
             error = errno;
         }
-        removeFile(output.temporary);
-    } else if (ok && !output.temporary.empty() && !replaceFile(output.temporary, output.target)) {
-        ok = false;
+        output.fd = -1;
+    } else {
+        ok = finishReplacement(output.replacement, text);
         error = errno;
     }
-    if (!ok)
-        discardOutput(output);
     temporaryArmed = 0;
-    output.temporary.clear();
     return ok || told(output, error);
 }
 
@@ -173,8 +138,6 @@ void discardOutput(OutputFile& output)
     if (output.fd >= 0)
         closeFd(output.fd);
     output.fd = -1;
-    if (!output.temporary.empty())
-        removeFile(output.temporary);
+    discardReplacement(output.replacement);
     temporaryArmed = 0;
-    output.temporary.clear();
 }

@@ -4,19 +4,17 @@
 
 #include <string>
 
-// An output being written. A file that is there is replaced through a temporary file
-// beside it (its links followed, so a symbolic link keeps pointing at the new text), which
-// gets the mode of the file replaced and is renamed over it once whole; a file of several
-// hard links is rewritten in place once the temporary file showed that the text fits, so
-// that every link sees it. A path that is no plain file (a FIFO, a device) is written
-// straight, and one that is standard output's own file (/dev/stdout) goes to standard
-// output. SIGINT, SIGTERM and SIGHUP (Ctrl+C on Windows) remove the temporary file.
+#include "game/file_replacement.h"
+
+// An output being written. A file that is there is replaced as game/file_replacement.h
+// replaces it (its links followed, its mode kept, a file of several hard links rewritten in
+// place). A path that is no plain file (a FIFO, a device) is written straight, and one that
+// is standard output's own file (/dev/stdout) goes to standard output. SIGINT, SIGTERM and
+// SIGHUP (Ctrl+C on Windows) remove the temporary file.
 struct OutputFile {
-    std::string path;       // as given, for messages; empty for standard output
-    std::string target;     // the file replaced, its links followed
-    std::string temporary;  // written first; empty when the output is written straight
-    int fd = -1;
-    bool inPlace = false;   // the target has other hard links
+    std::string path;              // as given, for messages; empty for standard output
+    FileReplacement replacement;   // of a plain file, or of none there
+    int fd = -1;                   // a path that is no plain file, written straight
 };
 
 // Opens the output (path nullptr: standard output), before anything is written, so that a
