@@ -39,244 +39,312 @@ unsigned firstRowMask(const int counts[3])
     return mask;
 }
 
+using Layout = Canonicalizer::Layout;
+using Level = Canonicalizer::Level;
+
 // Layouts are compared as bytes.
-static_assert(sizeof(Canonicalizer::Layout) == 26, "a Layout has no padding");
+static_assert(sizeof(Layout) == 26, "a Layout has no padding");
 
-}  // namespace
+void startLevel(Level& level)
+{
+    level.kept.clear();
+    level.open = true;
+}
 
-void Canonicalizer::keep(const Layout& layout, bool below)
+// A layout whose row is below the level's smallest text replaces all those kept before.
+void keep(Level& level, const Layout& layout, bool below)
 {
     if (below) {
-        next_.clear();
-        std::memcpy(levelText_, rowText_, 9);
-        levelOpen_ = false;
+        level.kept.clear();
+        std::memcpy(level.smallest, level.rowText, 9);
+        level.open = false;
     }
-    next_.push_back(layout);
+    level.kept.push_back(layout);
+}
+
+// The columns of each tied run in ascending order, so that layouts that differ only in the
+// order of interchangeable columns are equal as bytes.
+void sortTiedColumns(Layout& layout)
+{
+    for (int p = 0; p < 8; ++p)
+        if (layout.tied >> p & 1) {
+            int end = p + 1;
+            while (layout.tied >> end & 1)
+                ++end;
+            std::sort(layout.col + p, layout.col + end + 1);
+            p = end;
+        }
 }
 
 // Layouts that reached the same rows, columns and names by another order of the rows have
 // the same future: one of them is enough. Many arise where many rows are alike; a few are
 // not worth the sorting.
-void Canonicalizer::dropRepeats()
+void dropRepeats(std::vector<Layout>& layouts)
 {
     constexpr std::size_t kFewLayouts = 16;
-    if (next_.size() < kFewLayouts)
+    if (layouts.size() < kFewLayouts)
         return;
-    // The columns of a tied run in one order, so that equal layouts look equal.
-    for (Layout& layout : next_)
-        for (int p = 0; p < 8; ++p)
-            if (layout.tied >> p & 1) {
-                int end = p + 1;
-                while (layout.tied >> end & 1)
-                    ++end;
-                std::sort(layout.col + p, layout.col + end + 1);
-                p = end;
-            }
+    for (Layout& layout : layouts)
+        sortTiedColumns(layout);
     auto less = [](const Layout& a, const Layout& b) { return std::memcmp(&a, &b, sizeof(Layout)) < 0; };
     auto same = [](const Layout& a, const Layout& b) { return std::memcmp(&a, &b, sizeof(Layout)) == 0; };
-    std::sort(next_.begin(), next_.end(), less);
-    next_.erase(std::unique(next_.begin(), next_.end(), same), next_.end());
+    std::sort(layouts.begin(), layouts.end(), less);
+    layouts.erase(std::unique(layouts.begin(), layouts.end(), same), layouts.end());
 }
 
-void Canonicalizer::layRow(const Layout& from, int row)
+// Writes at position p of the row's text the name of the digit in the layout's column
+// there, naming the digit if it is new. below: the text before p is already below the
+// level's smallest; false where the text goes above it, and the layout is given up.
+bool layCell(Level& level, Layout& layout, int p, bool& below)
 {
-    rowDigits_ = grid_[from.transposed][row];
-    Layout layout = from;
-    layout.usedRows = static_cast<std::uint16_t>(layout.usedRows | (1u << row));
-    layout.band = static_cast<std::uint8_t>(row / 3);
-    if ((layout.usedRows >> (layout.band * 3) & 7) == 7)
-        layout.band = 3;
-    layColumns(layout, 0, levelOpen_);
+    const std::uint8_t d = level.rowDigits[layout.col[p]];
+    if (d != 0 && layout.label[d] == 0)
+        layout.label[d] = layout.nextLabel++;
+    const std::uint8_t value = layout.label[d];
+    level.rowText[p] = value;
+    if (!below) {
+        if (value > level.smallest[p])
+            return false;
+        below = value < level.smallest[p];
+    }
+    return true;
+}
+
+// A run of two or three tied columns as the row being laid sees it.
+struct TiedRun {
+    int size;
+    std::uint8_t cols[3];   // columns of the grid, as the layout has them
+    std::uint8_t keys[3];   // sort key of each: the digit's name, or kNewKey + digit if new
+    std::uint8_t fresh[3];  // the digits not yet named, each once, ascending
+    int freshCount;
+};
+
+TiedRun readTiedRun(const Level& level, const Layout& layout, int p)
+{
+    TiedRun run;
+    run.size = (layout.tied >> (p + 1) & 1) ? 3 : 2;
+    run.freshCount = 0;
+    for (int k = 0; k < run.size; ++k) {
+        run.cols[k] = layout.col[p + k];
+        const std::uint8_t d = level.rowDigits[run.cols[k]];
+        if (d == 0 || layout.label[d] != 0) {
+            run.keys[k] = layout.label[d];
+            continue;
+        }
+        run.keys[k] = static_cast<std::uint8_t>(kNewKey + d);
+        bool seen = false;
+        for (int f = 0; f < run.freshCount; ++f)
+            seen = seen || run.fresh[f] == d;
+        if (seen)
+            continue;
+        // in ascending order, so that the orders of them tried start from the first
+        int f = run.freshCount++;
+        for (; f > 0 && run.fresh[f - 1] > d; --f)
+            run.fresh[f] = run.fresh[f - 1];
+        run.fresh[f] = d;
+    }
+    return run;
+}
+
+// The order of the run's columns in the result: by key, the new digits ranked as they
+// stand in run.fresh, equal keys in the layout's order.
+void orderTiedRun(const TiedRun& run, std::uint8_t order[3], std::uint8_t sortKeys[3])
+{
+    for (int k = 0; k < run.size; ++k) {
+        sortKeys[k] = run.keys[k];
+        if (run.keys[k] >= kNewKey)
+            for (int f = 0; f < run.freshCount; ++f)
+                if (run.fresh[f] == run.keys[k] - kNewKey)
+                    sortKeys[k] = static_cast<std::uint8_t>(kNewKey + f);
+        // insertion sort, stable
+        int at = k;
+        for (; at > 0 && sortKeys[order[at - 1]] > sortKeys[k]; --at)
+            order[at] = order[at - 1];
+        order[at] = static_cast<std::uint8_t>(k);
+    }
+}
+
+// Lays the run's columns from position p in that order; columns of equal keys stay tied.
+// False where the text goes above the level's smallest.
+bool layTiedRun(Level& level, Layout& layout, const TiedRun& run, int p, bool& below)
+{
+    std::uint8_t order[3], sortKeys[3];
+    orderTiedRun(run, order, sortKeys);
+    for (int k = 0; k < run.size; ++k) {
+        const int q = p + k;
+        const std::uint16_t bit = static_cast<std::uint16_t>(1u << q);
+        if (k + 1 < run.size && sortKeys[order[k]] == sortKeys[order[k + 1]])
+            layout.tied = static_cast<std::uint16_t>(layout.tied | bit);
+        else
+            layout.tied = static_cast<std::uint16_t>(layout.tied & ~bit);
+        layout.col[q] = run.cols[order[k]];
+        if (!layCell(level, layout, q, below))
+            return false;
+    }
+    return true;
+}
+
+void layColumns(Level& level, Layout layout, int position, bool below);
+
+// Columns that differ only by which new digit they hold give the same text now but other
+// names for later: each order of the new digits is laid as a layout of its own.
+void layEveryOrderOfRun(Level& level, const Layout& layout, TiedRun run, int p)
+{
+    do {
+        Layout next = layout;
+        // an order kept before may have lowered the level's text to this one's prefix
+        bool below = level.open || std::memcmp(level.rowText, level.smallest, p) < 0;
+        if (layTiedRun(level, next, run, p, below))
+            layColumns(level, next, p + run.size, below);
+    } while (std::next_permutation(run.fresh, run.fresh + run.freshCount));
 }
 
 // Lays the row from column `position` of the result on, run by run of tied columns, and
 // keeps each way that differs in what it names. below: the text before `position` is
 // already below the level's smallest (or nothing is kept yet).
-void Canonicalizer::layColumns(Layout layout, int position, bool below)
+void layColumns(Level& level, Layout layout, int position, bool below)
 {
-    const std::uint8_t* digits = rowDigits_;
     int p = position;
     while (p < 9) {
         if ((layout.tied >> p & 1) == 0) {
-            const std::uint8_t d = digits[layout.col[p]];
-            if (d != 0 && layout.label[d] == 0)
-                layout.label[d] = layout.nextLabel++;
-            const std::uint8_t value = layout.label[d];
-            rowText_[p] = value;
-            if (!below) {
-                if (value > levelText_[p])
-                    return;
-                below = value < levelText_[p];
-            }
+            if (!layCell(level, layout, p, below))
+                return;
             ++p;
             continue;
         }
-        // A run of two or three columns: their sort keys, and the digits not yet named.
-        const int size = (layout.tied >> (p + 1) & 1) ? 3 : 2;
-        std::uint8_t cols[3], keys[3], fresh[3];
-        int freshCount = 0;
-        for (int k = 0; k < size; ++k) {
-            cols[k] = layout.col[p + k];
-            const std::uint8_t d = digits[cols[k]];
-            if (d != 0 && layout.label[d] == 0) {
-                keys[k] = static_cast<std::uint8_t>(kNewKey + d);
-                bool seen = false;
-                for (int f = 0; f < freshCount; ++f)
-                    seen = seen || fresh[f] == d;
-                if (!seen) {
-                    // in ascending order, so that the orders below start from the first
-                    int f = freshCount++;
-                    for (; f > 0 && fresh[f - 1] > d; --f)
-                        fresh[f] = fresh[f - 1];
-                    fresh[f] = d;
-                }
-            } else {
-                keys[k] = layout.label[d];
-            }
-        }
-        // Each order of the new digits is a layout of its own; with one or none there is one.
-        const bool branches = freshCount > 1;
-        do {
-            Layout next = layout;
-            std::uint8_t order[3], sortKeys[3];
-            for (int k = 0; k < size; ++k) {
-                sortKeys[k] = keys[k];
-                if (keys[k] >= kNewKey)
-                    for (int f = 0; f < freshCount; ++f)
-                        if (fresh[f] == keys[k] - kNewKey)
-                            sortKeys[k] = static_cast<std::uint8_t>(kNewKey + f);
-                // insertion sort, stable
-                int at = k;
-                for (; at > 0 && sortKeys[order[at - 1]] > sortKeys[k]; --at)
-                    order[at] = order[at - 1];
-                order[at] = static_cast<std::uint8_t>(k);
-            }
-            bool nextBelow = below;
-            if (branches) {
-                // an order kept before may have lowered the level's text to this one's prefix
-                nextBelow = levelOpen_ || std::memcmp(rowText_, levelText_, p) < 0;
-            }
-            bool above = false;
-            for (int k = 0; k < size; ++k) {
-                const int q = p + k;
-                const std::uint8_t col = cols[order[k]];
-                const std::uint8_t d = digits[col];
-                if (d != 0 && next.label[d] == 0)
-                    next.label[d] = next.nextLabel++;
-                next.col[q] = col;
-                const std::uint8_t value = next.label[d];
-                rowText_[q] = value;
-                const std::uint16_t bit = static_cast<std::uint16_t>(1u << q);
-                if (k + 1 < size && sortKeys[order[k]] == sortKeys[order[k + 1]])
-                    next.tied = static_cast<std::uint16_t>(next.tied | bit);
-                else
-                    next.tied = static_cast<std::uint16_t>(next.tied & ~bit);
-                if (!nextBelow) {
-                    if (value > levelText_[q]) {
-                        above = true;
-                        break;
-                    }
-                    nextBelow = value < levelText_[q];
-                }
-            }
-            if (!branches) {
-                if (above)
-                    return;
-                layout = next;
-                below = nextBelow;
-                break;
-            }
-            if (!above)
-                layColumns(next, p + size, nextBelow);
-        } while (std::next_permutation(fresh, fresh + freshCount));
-        if (branches)
+        const TiedRun run = readTiedRun(level, layout, p);
+        if (run.freshCount > 1) {
+            layEveryOrderOfRun(level, layout, run, p);
             return;
-        p += size;
+        }
+        if (!layTiedRun(level, layout, run, p, below))
+            return;
+        p += run.size;
     }
-    keep(layout, below);
+    keep(level, layout, below);
 }
 
-CanonicalForm Canonicalizer::canonicalForm(const std::uint8_t digits[81])
+void layRow(Level& level, const std::uint8_t grid[2][9][9], const Layout& from, int row)
+{
+    level.rowDigits = grid[from.transposed][row];
+    Layout layout = from;
+    layout.usedRows = static_cast<std::uint16_t>(layout.usedRows | (1u << row));
+    layout.band = static_cast<std::uint8_t>(row / 3);
+    if ((layout.usedRows >> (layout.band * 3) & 7) == 7)
+        layout.band = 3;
+    layColumns(level, layout, 0, level.open);
+}
+
+void readBothWays(const std::uint8_t digits[81], std::uint8_t grid[2][9][9])
 {
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
-            grid_[0][r][c] = digits[r * 9 + c];
-            grid_[1][c][r] = digits[r * 9 + c];
+            grid[0][r][c] = digits[r * 9 + c];
+            grid[1][c][r] = digits[r * 9 + c];
         }
-    CanonicalForm form;
-    form.text[81] = '\0';
+}
 
-    // The first row. A row without a digit twice has the text of where its digits lie, so
-    // only those whose digits can lie furthest right may come first, with their stacks in
-    // ascending count of digits; a row with a digit twice is tried in every order of stacks.
-    int stackCounts[2][9][3];
-    bool repeats[2][9];
+// What decides whether a row may come first.
+struct FirstRowCounts {
+    int stack[3];  // digits in each stack
+    bool repeats;  // a digit twice
+};
+
+FirstRowCounts countFirstRow(const std::uint8_t row[9])
+{
+    FirstRowCounts counts{};
+    unsigned seen = 0;
+    for (int s = 0; s < 3; ++s)
+        for (int c = s * 3; c < s * 3 + 3; ++c) {
+            const std::uint8_t d = row[c];
+            if (d == 0)
+                continue;
+            ++counts.stack[s];
+            counts.repeats = counts.repeats || (seen >> d & 1);
+            seen |= 1u << d;
+        }
+    return counts;
+}
+
+// The first row. A row without a digit twice has the text of where its digits lie, so only
+// those whose digits can lie furthest right may come first, with their stacks in ascending
+// count of digits; a row with a digit twice is tried in every order of stacks.
+void layFirstRows(Level& level, const std::uint8_t grid[2][9][9])
+{
+    FirstRowCounts counts[2][9];
     unsigned smallestMask = 0x1FF;
     for (int t = 0; t < 2; ++t)
         for (int r = 0; r < 9; ++r) {
-            unsigned seen = 0;
-            repeats[t][r] = false;
-            for (int s = 0; s < 3; ++s) {
-                stackCounts[t][r][s] = 0;
-                for (int c = s * 3; c < s * 3 + 3; ++c) {
-                    const std::uint8_t d = grid_[t][r][c];
-                    if (d == 0)
-                        continue;
-                    ++stackCounts[t][r][s];
-                    repeats[t][r] = repeats[t][r] || (seen >> d & 1);
-                    seen |= 1u << d;
-                }
-            }
-            if (!repeats[t][r])
-                smallestMask = std::min(smallestMask, firstRowMask(stackCounts[t][r]));
+            counts[t][r] = countFirstRow(grid[t][r]);
+            if (!counts[t][r].repeats)
+                smallestMask = std::min(smallestMask, firstRowMask(counts[t][r].stack));
         }
     Layout root{};
     root.nextLabel = 1;
     root.tied = kStacksTied;
-    next_.clear();
-    levelOpen_ = true;
+    startLevel(level);
     for (int t = 0; t < 2; ++t)
         for (int r = 0; r < 9; ++r) {
-            const int* counts = stackCounts[t][r];
-            if (!repeats[t][r] && firstRowMask(counts) != smallestMask)
+            const int* stackCounts = counts[t][r].stack;
+            const bool repeats = counts[t][r].repeats;
+            if (!repeats && firstRowMask(stackCounts) != smallestMask)
                 continue;
             for (const auto& stacks : kStackOrders) {
-                if (!repeats[t][r] &&
-                    (counts[stacks[0]] > counts[stacks[1]] || counts[stacks[1]] > counts[stacks[2]]))
+                if (!repeats && (stackCounts[stacks[0]] > stackCounts[stacks[1]] ||
+                                 stackCounts[stacks[1]] > stackCounts[stacks[2]]))
                     continue;
                 Layout first = root;
                 first.transposed = static_cast<std::uint8_t>(t);
                 for (int s = 0; s < 3; ++s)
                     for (int k = 0; k < 3; ++k)
                         first.col[s * 3 + k] = static_cast<std::uint8_t>(stacks[s] * 3 + k);
-                layRow(first, r);
+                layRow(level, grid, first, r);
             }
         }
+}
 
-    for (int level = 1;; ++level) {
-        for (int p = 0; p < 9; ++p)
-            form.text[(level - 1) * 9 + p] = static_cast<char>('0' + levelText_[p]);
-        if (level == 9)
-            break;
-        // Layouts of one row differ in their row or in the order of their columns anyway.
-        if (level > 1)
-            dropRepeats();
-        layouts_.swap(next_);
-        next_.clear();
-        levelOpen_ = true;
-        for (const Layout& layout : layouts_) {
-            if (level % 3 == 0) {
-                for (int band = 0; band < 3; ++band)
-                    if ((layout.usedRows >> (band * 3) & 7) == 0)
-                        for (int row = band * 3; row < band * 3 + 3; ++row)
-                            layRow(layout, row);
-            } else {
-                const int band = layout.band;
-                for (int row = band * 3; row < band * 3 + 3; ++row)
-                    if ((layout.usedRows >> row & 1) == 0)
-                        layRow(layout, row);
-            }
+// Row `row` of the result after each layout: another row of its band, or after a band
+// every row of the bands not yet begun.
+void layNextRows(Level& level, const std::uint8_t grid[2][9][9], const std::vector<Layout>& layouts, int row)
+{
+    startLevel(level);
+    for (const Layout& layout : layouts) {
+        if (row % 3 == 0) {
+            for (int band = 0; band < 3; ++band)
+                if ((layout.usedRows >> (band * 3) & 7) == 0)
+                    for (int r = band * 3; r < band * 3 + 3; ++r)
+                        layRow(level, grid, layout, r);
+        } else {
+            const int band = layout.band;
+            for (int r = band * 3; r < band * 3 + 3; ++r)
+                if ((layout.usedRows >> r & 1) == 0)
+                    layRow(level, grid, layout, r);
         }
+    }
+}
+
+void writeRow(const Level& level, int row, CanonicalForm& form)
+{
+    for (int p = 0; p < 9; ++p)
+        form.text[row * 9 + p] = static_cast<char>('0' + level.smallest[p]);
+}
+
+}  // namespace
+
+CanonicalForm Canonicalizer::canonicalForm(const std::uint8_t digits[81])
+{
+    readBothWays(digits, grid_);
+    CanonicalForm form;
+    form.text[81] = '\0';
+    layFirstRows(level_, grid_);
+    writeRow(level_, 0, form);
+    for (int row = 1; row < 9; ++row) {
+        // Layouts of one row differ in their row or in the order of their columns anyway.
+        if (row > 1)
+            dropRepeats(level_.kept);
+        layouts_.swap(level_.kept);
+        layNextRows(level_, grid_, layouts_, row);
+        writeRow(level_, row, form);
     }
     return form;
 }

@@ -35,22 +35,19 @@ struct Canonicalizer {
         std::uint16_t usedRows;  // rows of the grid laid out so far
     };
 
+    // One level of the search, a row of the result: the layouts kept and the row being laid.
+    struct Level {
+        std::vector<Layout> kept;                 // those whose row has the smallest text so far
+        const std::uint8_t* rowDigits = nullptr;  // the row being laid, by column of the grid
+        std::uint8_t rowText[9];                  // its text so far
+        std::uint8_t smallest[9];                 // the smallest text of the level so far
+        bool open = true;                         // nothing kept yet on this level
+    };
+
   private:
     std::uint8_t grid_[2][9][9];   // the grid as given and transposed, [row][column]
     std::vector<Layout> layouts_;  // the layouts of the level laid out last
-    std::vector<Layout> next_;     // those of the level being laid out
-
-    // The row being laid out, by column of the grid, its text so far, and the smallest
-    // text of the level so far, which every layout kept has.
-    const std::uint8_t* rowDigits_ = nullptr;
-    std::uint8_t rowText_[9];
-    std::uint8_t levelText_[9];
-    bool levelOpen_ = true;  // nothing kept yet on this level
-
-    void layRow(const Layout& from, int row);
-    void layColumns(Layout layout, int position, bool below);
-    void keep(const Layout& layout, bool below);
-    void dropRepeats();
+    Level level_;                  // the level being laid out
 };
 
 // The same with a working space of its own, for a single puzzle.
