@@ -1,28 +1,10 @@
 #include "generator/symmetry.h"
 
-#include <cstring>
-
 #include "generator/generator.h"
 #include "generator/random.h"
 #include "solver/fast_count.h"
 
 const char* const kSymmetryNames[] = {"none", "rotate180", "rotate90", "mirror", "flip", "diagonal", nullptr};
-
-const char* symmetryName(Symmetry symmetry)
-{
-    return kSymmetryNames[static_cast<int>(symmetry)];
-}
-
-bool symmetryNamed(const char* name, Symmetry& symmetry)
-{
-    for (int k = 0; kSymmetryNames[k] != nullptr; ++k) {
-        if (std::strcmp(name, kSymmetryNames[k]) == 0) {
-            symmetry = static_cast<Symmetry>(k);
-            return true;
-        }
-    }
-    return false;
-}
 
 int symmetricCell(Symmetry symmetry, int cell)
 {

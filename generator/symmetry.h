@@ -20,9 +20,6 @@ enum class Symmetry : std::int8_t {
 // The names on the command line, in the order of the values, ended by nullptr: none,
 // rotate180, rotate90, mirror, flip, diagonal.
 extern const char* const kSymmetryNames[];
-const char* symmetryName(Symmetry symmetry);
-// False when the name is none of them.
-bool symmetryNamed(const char* name, Symmetry& symmetry);
 
 // The cell (row * 9 + column) that the symmetry's turn or mirror puts the cell on.
 int symmetricCell(Symmetry symmetry, int cell);

@@ -16,6 +16,12 @@ namespace {
 const Symmetry kLayouts[] = {Symmetry::Rotate180, Symmetry::Rotate90, Symmetry::Mirror, Symmetry::Flip,
                              Symmetry::Diagonal};
 
+// The layout's name on the command line, where a name's place in the list gives the value.
+std::string nameOf(Symmetry symmetry)
+{
+    return kSymmetryNames[static_cast<int>(symmetry)];
+}
+
 std::string text(const std::int8_t digits[81])
 {
     std::string t(81, '0');
@@ -101,10 +107,7 @@ TEST(Symmetry, NamesAndOrbits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_STREQ(symmetryName(c.symmetry), c.name);
-        Symmetry named = Symmetry::None;
-        ASSERT_TRUE(symmetryNamed(c.name, named));
-        EXPECT_EQ(named, c.symmetry);
+        EXPECT_EQ(nameOf(c.symmetry), c.name);
 
         const Orbits orbits(c.symmetry);
         EXPECT_EQ(orbits.count, c.orbits);
@@ -124,10 +127,7 @@ TEST(Symmetry, NamesAndOrbits)
         for (int i = 0; i < 81; ++i)
             EXPECT_EQ(seen[i], 1) << "cell " << i << " in one orbit";
     }
-    Symmetry named = Symmetry::Mirror;
-    for (const char* bad : {"", "rotate", "Rotate180", "rotate180 ", "horizontal"})
-        EXPECT_FALSE(symmetryNamed(bad, named)) << bad;
-    EXPECT_EQ(named, Symmetry::Mirror);
+    EXPECT_EQ(kSymmetryNames[6], nullptr) << "the list ends after the last layout";
 }
 
 TEST(Symmetry, DigsWholeOrbitsWhileOneSolutionStays)
@@ -135,7 +135,7 @@ TEST(Symmetry, DigsWholeOrbitsWhileOneSolutionStays)
     for (Symmetry symmetry : kLayouts) {
         for (unsigned seed = 1; seed <= 4; ++seed) {
             for (std::int32_t count : {20, 45, 81}) {
-                SCOPED_TRACE(std::string(symmetryName(symmetry)) + " seed " + std::to_string(seed) +
+                SCOPED_TRACE(nameOf(symmetry) + " seed " + std::to_string(seed) +
                              " count " + std::to_string(count));
                 RandomSource random;
                 std::int8_t solution[81];
@@ -192,7 +192,7 @@ TEST(Symmetry, NewPuzzleInALayout)
         std::int8_t solution[81];
         completeGrid(random, seed, solution);
         for (Symmetry symmetry : kLayouts) {
-            SCOPED_TRACE(symmetryName(symmetry));
+            SCOPED_TRACE(nameOf(symmetry));
             Grid puzzle;
             setRandomSeed(random, seed);
             newSymmetricPuzzle(random, 45, false, symmetry, puzzle);
@@ -217,7 +217,7 @@ TEST(Symmetry, NewPuzzleInALayout)
 TEST(Symmetry, CopiesKeepTheLayoutAndTheSolutions)
 {
     for (Symmetry symmetry : kLayouts) {
-        SCOPED_TRACE(symmetryName(symmetry));
+        SCOPED_TRACE(nameOf(symmetry));
         const std::string t = minimalPuzzle(symmetry, 5);
         std::int8_t digits[81];
         for (int i = 0; i < 81; ++i)
@@ -259,7 +259,7 @@ TEST(Symmetry, SearchFindsLevelsNineAndTenInEveryLayout)
         {Symmetry::Flip, 10, 2, 2},     {Symmetry::Diagonal, 9, 1, 2},   {Symmetry::Diagonal, 10, 6, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(symmetryName(c.symmetry)) + " Level " + std::to_string(c.level) + " seed " +
+        SCOPED_TRACE(nameOf(c.symmetry) + " Level " + std::to_string(c.level) + " seed " +
                      std::to_string(c.seed));
         std::string found[2];
         long steps[2] = {};
