@@ -11,23 +11,12 @@ constexpr DigitSet kAllDigits = 511;
 constexpr int kMemoSize = 20;     // memo holder, NUL included
 constexpr int kMemoMaxChars = 9;  // what every writer of a memo keeps
 
-// Number of set bits, by pairwise sums of ever wider bit fields.
-constexpr std::int32_t bitCount(std::int32_t value)
-{
-    std::uint32_t v = static_cast<std::uint32_t>(value);
-    v = v - ((v >> 1) & 0x55555555u);
-    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
-    v = (v + (v >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<std::int32_t>((v * 0x01010101u) >> 24);
-}
-
 // Smallest digit of the set, 0 for the empty set.
 inline std::int16_t digitOf(std::int16_t set)
 {
     if (set == 0)
         return 0;
-    const std::int32_t s = static_cast<std::uint16_t>(set);
-    return static_cast<std::int16_t>(bitCount(~s & (s - 1)) + 1);
+    return static_cast<std::int16_t>(__builtin_ctz(static_cast<std::uint16_t>(set)) + 1);
 }
 
 // The set of the one digit, the empty set for 0.

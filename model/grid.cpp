@@ -149,50 +149,6 @@ bool isSolved(const Grid& grid)
     return true;
 }
 
-std::int32_t isConsistent(const Grid& grid)
-{
-    for (int i = 0; i < 81; ++i) {
-        const Cell& cell = grid[i];
-        if (cell.valueBit == 0 && cell.candidates_ == 0)
-            return -1;
-    }
-    for (int kind = 0; kind < 3; ++kind) {
-        for (int u = 0; u < 9; ++u) {
-            DigitSet placed = 0;
-            DigitSet offered = 0;
-            std::int32_t empties = 0;
-            const std::uint8_t* unit = unitIndexes.unit[kind][u];
-            for (int k = 0; k < 9; ++k) {
-                const Cell& cell = grid[unit[k]];
-                if (cell.valueBit != 0) {
-                    if (cell.valueBit & placed)
-                        return -1;
-                    placed = static_cast<DigitSet>(placed | cell.valueBit);
-                } else {
-                    ++empties;
-                }
-                offered = static_cast<DigitSet>(offered | cell.candidates_);
-            }
-            if (bitCount(offered) < empties)
-                return -1;
-        }
-    }
-    return 0;
-}
-
-void copyGrid(Grid& destination, const Grid& source)
-{
-    for (int i = 0; i < 81; ++i) {
-        Cell& d = destination[i];
-        const Cell& s = source[i];
-        d.clear();
-        if (s.isGiven())
-            d.setGiven(s.digit());
-        else
-            d.setValue(s.digit());
-    }
-}
-
 void digitBits(const std::int8_t digits[81], DigitSet bits[81])
 {
     for (int i = 0; i < 81; ++i)

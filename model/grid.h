@@ -52,8 +52,6 @@ extern const UnitIndexes unitIndexes;
 
 std::int32_t countFilled(const Grid& grid);
 bool isSolved(const Grid& grid);
-std::int32_t isConsistent(const Grid& grid);  // 0 consistent, -1 not
-void copyGrid(Grid& destination, const Grid& source);
 // The digits of the grid's cells as bits, 0 for an empty cell.
 inline void digitBits(const Grid& grid, DigitSet bits[81])
 {

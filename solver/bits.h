@@ -61,16 +61,22 @@ struct NineBitCounts {
     std::uint8_t of[512];
     constexpr NineBitCounts() : of()
     {
-        for (int s = 0; s < 512; ++s)
-            of[s] = static_cast<std::uint8_t>(bitCount(s));
+        for (int s = 1; s < 512; ++s)
+            of[s] = static_cast<std::uint8_t>(of[s >> 1] + (s & 1));
     }
 };
 constexpr NineBitCounts kNineBitCounts;
 
-// The number of bits set.
-NUMPL_HOT_INLINE int countBits(std::uint32_t bits)
+// The number of bits set: a set of nine bits, as every digit set is, looked up; a wider one
+// by pairwise sums of ever wider bit fields.
+NUMPL_HOT_INLINE constexpr int countBits(std::uint32_t bits)
 {
-    return bits < 512 ? kNineBitCounts.of[bits] : bitCount(static_cast<std::int32_t>(bits));
+    if (bits < 512)
+        return kNineBitCounts.of[bits];
+    std::uint32_t v = bits - ((bits >> 1) & 0x55555555u);
+    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+    v = (v + (v >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((v * 0x01010101u) >> 24);
 }
 
 // The smallest digit of each digit set, 0 for the empty set: digitOf, looked up without a

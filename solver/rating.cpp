@@ -11,7 +11,7 @@ constexpr int kMaxFruitless = 2;
 // without candidates or a digit twice in a unit (logic only removes candidates and adds
 // digits, so neither goes away before the next undo), or a sweep that changed nothing
 // (the next ones would repeat it). The searches reject the first kind through
-// isConsistent; at the top of rate, which branches without that check, such a grid still
+// hasContradiction; at the top of rate, which branches without that check, such a grid still
 // ends at Level 4 without a solution, whatever further sweeps would have done.
 struct SweepWatch {
     std::uint32_t changes;
@@ -43,7 +43,7 @@ constexpr Level guessingLevel(std::int16_t depth)
 }
 
 // Why a guess's grid was thrown away; read only for a listener, after the logic of the
-// guess failed (consistent: isConsistent accepted it, so the guesses after it failed).
+// guess failed (consistent: hasContradiction found nothing, so the guesses after it failed).
 template <class L> GuessFailure failureOf(const WorkState& s, bool consistent)
 {
     if (consistent)
@@ -149,11 +149,11 @@ template <class L, class T> bool Solver::rateFrom(T trace)
         const std::size_t mark = trace.mark();
         const std::size_t guess = trace.guess(cell, cands, d, depth);
         state.place(cell, d);
-        // A grid that fails here is thrown away below (isConsistent rejects it), and the
+        // A grid that fails here is thrown away below (hasContradiction rejects it), and the
         // Level is 4 or more: the logic may stop at the first contradiction.
         if (state.runLogic<L>(rating.level, rating.solvedSweep, true, trace))
             return true;
-        const bool consistent = state.isConsistent<L>() == 0;
+        const bool consistent = !state.hasContradiction<L>();
         if (consistent && rateFrom<L>(trace))
             return true;
         if constexpr (T::kListening)

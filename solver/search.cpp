@@ -67,7 +67,7 @@ template <class L> bool Solver::solveFrom()
         state.runLogic<L>(rating.level, rating.solvedSweep);
         if (state.isSolved())
             return true;
-        if (state.isConsistent<L>() == 0 && solveFrom<L>())
+        if (!state.hasContradiction<L>() && solveFrom<L>())
             return true;
         state.undoTo(mark);
         state.recomputeCandidates<L>();

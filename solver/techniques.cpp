@@ -38,10 +38,10 @@ template <class L> bool WorkState::hasDeadCell() const
     return lanes::anyDeadCell(cand, bit);
 }
 
-template <class L> std::int32_t WorkState::isConsistent() const
+template <class L> bool WorkState::hasContradiction() const
 {
     if (clash || hasDeadCell<L>())
-        return -1;
+        return true;
     for (int kind = 0; kind < 3; ++kind) {
         for (int u = 0; u < 9; ++u) {
             const std::uint8_t* unit = unitIndexes.unit[kind][u];
@@ -53,10 +53,10 @@ template <class L> std::int32_t WorkState::isConsistent() const
                 offered = static_cast<DigitSet>(offered | cand[i]);
             }
             if (countBits(offered) < empties)
-                return -1;
+                return true;
         }
     }
-    return 0;
+    return false;
 }
 
 template <class L, class T> std::int16_t WorkState::nakedSingles(T trace)
@@ -75,7 +75,7 @@ template <class L, class T> std::int16_t WorkState::nakedSingles(T trace)
     std::int16_t count = 0;
     eachCell(single, [&](int i) {
         // Peers are not narrowed here, so two cells of a unit may both take the same
-        // digit; the searches catch that through isConsistent and isSolved.
+        // digit; the searches catch that through hasContradiction and isSolved.
         const std::int16_t digit = digitOf(static_cast<std::int16_t>(cand[i]));
         // A cell that a hidden single filled keeps that digit as its set until its set is
         // emptied below, and is placed again here, the same digit: no placement to tell.
@@ -256,7 +256,7 @@ template <class L> DigitSet WorkState::lineFree(std::uint8_t byRows, std::int16_
 template void WorkState::recomputeCandidates<ThisLanes>();
 template void WorkState::eliminatePlaced<ThisLanes>(UnitKind);
 template bool WorkState::hasDeadCell<ThisLanes>() const;
-template std::int32_t WorkState::isConsistent<ThisLanes>() const;
+template bool WorkState::hasContradiction<ThisLanes>() const;
 template int WorkState::findCellWithDigit<ThisLanes>(UnitKind, DigitSet, std::int16_t);
 template DigitSet WorkState::lineFree<ThisLanes>(std::uint8_t, std::int16_t, std::int16_t) const;
 

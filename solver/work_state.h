@@ -108,7 +108,7 @@ struct WorkState {
     int chooseBranchCell() const;                     // cell index
     template <class L> bool hasDeadCell() const;      // an empty cell without candidates
     bool isSolved() const { return filled == 81 && !clash; }
-    template <class L> std::int32_t isConsistent() const;  // 0 consistent, -1 not
+    template <class L> bool hasContradiction() const;
 
     // Every change of a digit or a candidate set goes through touch or touchAll.
     void touch(int cell)

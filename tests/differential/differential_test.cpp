@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/differential/differential.h"
+#include "tests/engine/fixtures.h"
 
 namespace {
 
@@ -48,4 +49,53 @@ TEST(Differential, CliSample)
         ++puzzles;
     }
     EXPECT_GT(puzzles, 5);
+}
+
+// The grid checks that the reference's searches stand on.
+TEST(ReferenceGridChecks, HasContradiction)
+{
+    TestGrid g;
+    for (int i = 0; i < 81; ++i)
+        g.grid[i].setCandidates(511);
+    EXPECT_FALSE(reference::hasContradiction(g)) << "empty grid, all candidates";
+
+    g.grid[10].setCandidates(0);
+    EXPECT_TRUE(reference::hasContradiction(g)) << "an empty cell without candidates";
+    g.grid[10].setCandidates(511);
+
+    g.grid.at(0, 0).setGiven(5);
+    g.grid.at(2, 2).setGiven(5);
+    EXPECT_TRUE(reference::hasContradiction(g)) << "a digit twice in a box";
+    g.grid.at(2, 2).setGiven(0);
+
+    // Row 4: six digits and three empty cells whose sets together offer only two digits.
+    TestGrid row("000000000000000000000000000000000000123456000000000000000000000000000000000000000");
+    for (int i = 0; i < 81; ++i)
+        row.grid[i].setCandidates(511);
+    for (int c = 0; c < 9; ++c)
+        row.grid.at(4, c).setCandidates(c < 6 ? 0 : (1 << 6 | 1 << 7));
+    EXPECT_TRUE(reference::hasContradiction(row)) << "three empty cells, two digits offered";
+    row.grid.at(4, 8).setCandidates(1 << 8);
+    EXPECT_FALSE(reference::hasContradiction(row)) << "three empty cells, three digits offered";
+}
+
+TEST(ReferenceGridChecks, CopyGrid)
+{
+    TestGrid source("5+3" + std::string(79, '0'));
+    TestGrid dest;
+    for (int i = 0; i < 81; ++i) {
+        dest.grid[i].setMemo("77");
+        dest.grid[i].setCandidates(3);
+    }
+    reference::copyGrid(dest.grid, source);
+    EXPECT_EQ(dest.grid[0].digit(), 5);
+    EXPECT_TRUE(dest.grid[0].isGiven());
+    EXPECT_STREQ(dest.grid[0].memo(), "") << "a given of the source empties the memo";
+    EXPECT_EQ(dest.grid[1].digit(), 3);
+    EXPECT_FALSE(dest.grid[1].isGiven());
+    EXPECT_STREQ(dest.grid[1].memo(), "77") << "a player's digit keeps the destination's memo";
+    EXPECT_STREQ(dest.grid[2].memo(), "77");
+    for (int i = 0; i < 81; ++i)
+        EXPECT_EQ(dest.grid[i].candidates(), 511);
+    EXPECT_EQ(source.grid[1].digit(), 3);
 }

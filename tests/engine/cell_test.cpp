@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/cell.h"
+#include "solver/bits.h"
 
 TEST(DigitSets, FreeFunctions)
 {
@@ -15,12 +16,13 @@ TEST(DigitSets, FreeFunctions)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(digitOf(c.set), c.digit) << c.set;
-        EXPECT_EQ(bitCount(c.set), c.bits) << c.set;
+        EXPECT_EQ(countBits(static_cast<std::uint32_t>(c.set)), c.bits) << c.set;
         EXPECT_EQ(digitsText(c.set), c.text) << c.set;
     }
     EXPECT_EQ(allBut(1), 510);
     EXPECT_EQ(allBut(9), 255);
-    EXPECT_EQ(bitCount(0x7FFFFFFF), 31);
+    EXPECT_EQ(countBits(0x7FFFFFFFu), 31) << "wider than a digit set";
+    EXPECT_EQ(countBits(0x80000200u), 2);
 }
 
 TEST(Cell, Construction)

@@ -98,54 +98,10 @@ TEST(GridChecks, IsSolved)
     }
 }
 
-TEST(GridChecks, IsConsistent)
-{
-    TestGrid g;
-    for (int i = 0; i < 81; ++i)
-        g.grid[i].setCandidates(511);
-    EXPECT_EQ(isConsistent(g), 0) << "empty grid, all candidates";
-
-    g.grid[10].setCandidates(0);
-    EXPECT_EQ(isConsistent(g), -1) << "an empty cell without candidates";
-    g.grid[10].setCandidates(511);
-
-    g.grid.at(0, 0).setGiven(5);
-    g.grid.at(2, 2).setGiven(5);
-    EXPECT_EQ(isConsistent(g), -1) << "a digit twice in a box";
-    g.grid.at(2, 2).setGiven(0);
-
-    // Row 4: six digits and three empty cells whose sets together offer only two digits.
-    TestGrid row("000000000000000000000000000000000000123456000000000000000000000000000000000000000");
-    for (int i = 0; i < 81; ++i)
-        row.grid[i].setCandidates(511);
-    for (int c = 0; c < 9; ++c)
-        row.grid.at(4, c).setCandidates(c < 6 ? 0 : (1 << 6 | 1 << 7));
-    EXPECT_EQ(isConsistent(row), -1) << "three empty cells, two digits offered";
-    row.grid.at(4, 8).setCandidates(1 << 8);
-    EXPECT_EQ(isConsistent(row), 0) << "three empty cells, three digits offered";
-}
-
-TEST(GridChecks, CountFilledAndCopyGrid)
+TEST(GridChecks, CountFilled)
 {
     TestGrid source("5+3" + std::string(79, '0'));
     EXPECT_EQ(countFilled(TestGrid(std::string(81, '0'))), 0);
     EXPECT_EQ(countFilled(TestGrid(kSolvedGrid)), 81);
     EXPECT_EQ(countFilled(source), 2);
-
-    TestGrid dest;
-    for (int i = 0; i < 81; ++i) {
-        dest.grid[i].setMemo("77");
-        dest.grid[i].setCandidates(3);
-    }
-    copyGrid(dest.grid, source);
-    EXPECT_EQ(dest.grid[0].digit(), 5);
-    EXPECT_TRUE(dest.grid[0].isGiven());
-    EXPECT_STREQ(dest.grid[0].memo(), "") << "a given of the source empties the memo";
-    EXPECT_EQ(dest.grid[1].digit(), 3);
-    EXPECT_FALSE(dest.grid[1].isGiven());
-    EXPECT_STREQ(dest.grid[1].memo(), "77") << "a player's digit keeps the destination's memo";
-    EXPECT_STREQ(dest.grid[2].memo(), "77");
-    for (int i = 0; i < 81; ++i)
-        EXPECT_EQ(dest.grid[i].candidates(), 511);
-    EXPECT_EQ(source.grid[1].digit(), 3);
 }

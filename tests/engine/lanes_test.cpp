@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <random>
 
@@ -13,6 +14,12 @@ namespace {
 using namespace lanes;  // the lanes of this build
 
 using Eight = std::array<std::uint16_t, 8>;
+
+// Counted one bit at a time, apart from the engine's count that the lanes use.
+int setBits(unsigned value)
+{
+    return static_cast<int>(std::bitset<32>(value).count());
+}
 
 Eight of(Lanes lanes)
 {
@@ -68,7 +75,7 @@ TEST(Lanes, EveryOperationWorksLaneByLane)
             {"|", of(x | y), each([&](int k) { return a[k] | b[k]; })},
             {"==", of(x == y), each([&](int k) { return a[k] == b[k] ? 0xFFFF : 0; })},
             {"andNot", of(x.andNot(y)), each([&](int k) { return ~a[k] & b[k]; })},
-            {"bitCounts", of(x.bitCounts()), each([&](int k) { return bitCount(a[k]); })},
+            {"bitCounts", of(x.bitCounts()), each([&](int k) { return setBits(a[k]); })},
         };
         for (const Case& c : cases)
             EXPECT_EQ(c.got, c.want) << c.what;
@@ -85,7 +92,7 @@ TEST(Lanes, EveryOperationWorksLaneByLane)
         const int ninthCount = round % 7;
         x.bitCounts().lanesByValue(byValue, 2, 5, ninthCount);
         for (int s = 0; s < 8; ++s) {
-            const unsigned want = s >= 2 && s <= 5 ? lanesWhere([&](int k) { return bitCount(a[k]) == s; }) |
+            const unsigned want = s >= 2 && s <= 5 ? lanesWhere([&](int k) { return setBits(a[k]) == s; }) |
                                                          static_cast<unsigned>(ninthCount == s) << 8
                                                    : 1;
             EXPECT_EQ(byValue[s], want) << "count " << s;

@@ -12,7 +12,7 @@ constexpr int kMaxFruitless = 2;
 // without candidates or a digit twice in a unit (logic only removes candidates and adds
 // digits, so neither goes away before the next undo), or a sweep that changed nothing
 // (the next ones would repeat it). The searches reject the first kind through
-// isConsistent; at the top of rate, which branches without that check, such a grid still
+// hasContradiction; at the top of rate, which branches without that check, such a grid still
 // ends at Level 4 without a solution, whatever further sweeps would have done.
 struct SweepWatch {
     DigitSet candidates[81];
@@ -129,7 +129,7 @@ bool Solver::rate()
             copyGrid(solution, work);
             return true;
         }
-        if (isConsistent(work) == 0 && rate()) {
+        if (!hasContradiction(work) && rate()) {
             copyGrid(solution, work);
             return true;
         }

@@ -32,7 +32,7 @@ bool Solver::countSolutions()
             const std::uint16_t mark = static_cast<std::uint16_t>(placements.size());
             placeAt(col, row, d);
             runLogic();
-            if (isConsistent(work) == 0) {
+            if (!hasContradiction(work)) {
                 countSolutions();
                 if (ansCount > 1)
                     return false;
@@ -74,7 +74,7 @@ bool Solver::solveFirst(Grid& destination)
             copyGrid(destination, work);
             return true;
         }
-        if (isConsistent(work) == 0 && solveFirst(destination))
+        if (!hasContradiction(work) && solveFirst(destination))
             return true;
         undoTo(mark);
         recomputeCandidates();

@@ -3,6 +3,50 @@
 
 namespace reference {
 
+bool hasContradiction(const Grid& grid)
+{
+    for (int i = 0; i < 81; ++i) {
+        const Cell& cell = grid[i];
+        if (cell.valueBit == 0 && cell.candidates_ == 0)
+            return true;
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int u = 0; u < 9; ++u) {
+            DigitSet placed = 0;
+            DigitSet offered = 0;
+            std::int32_t empties = 0;
+            const std::uint8_t* unit = unitIndexes.unit[kind][u];
+            for (int k = 0; k < 9; ++k) {
+                const Cell& cell = grid[unit[k]];
+                if (cell.valueBit != 0) {
+                    if (cell.valueBit & placed)
+                        return true;
+                    placed = static_cast<DigitSet>(placed | cell.valueBit);
+                } else {
+                    ++empties;
+                }
+                offered = static_cast<DigitSet>(offered | cell.candidates_);
+            }
+            if (countBits(offered) < empties)
+                return true;
+        }
+    }
+    return false;
+}
+
+void copyGrid(Grid& destination, const Grid& source)
+{
+    for (int i = 0; i < 81; ++i) {
+        Cell& d = destination[i];
+        const Cell& s = source[i];
+        d.clear();
+        if (s.isGiven())
+            d.setGiven(s.digit());
+        else
+            d.setValue(s.digit());
+    }
+}
+
 Solver::Solver(const Grid& source) : depth(0), level(1), solvedSweep(1), Nums(0), ansCount(0)
 {
     for (int r = 0; r < 9; ++r) {
@@ -96,7 +140,7 @@ DigitSet Solver::chooseBranchCell(std::int16_t& col, std::int16_t& row)
         for (int c = 0; c < 9; ++c) {
             const Cell& cell = work[r * 9 + c];
             if (cell.valueBit == 0) {
-                const std::int32_t n = bitCount(cell.candidates_);
+                const std::int32_t n = countBits(cell.candidates_);
                 if (n < best) {
                     best = n;
                     col = static_cast<std::int16_t>(c);

@@ -7,6 +7,7 @@
 
 #include "model/cell.h"
 #include "model/grid.h"
+#include "solver/bits.h"
 
 namespace reference {
 
@@ -22,6 +23,13 @@ struct PlacementStack {
 };
 
 using Level = std::int16_t;
+
+// A grid that no placing of digits can complete: an empty cell without candidates, a digit
+// twice in a unit, or a unit whose empty cells are offered fewer digits than they number.
+bool hasContradiction(const Grid& grid);
+// The source's digits into the destination, givens as givens; the destination's memos of
+// the cells that get a player's digit or none stay.
+void copyGrid(Grid& destination, const Grid& source);
 
 class Solver {
   public:

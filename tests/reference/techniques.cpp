@@ -22,7 +22,7 @@ struct UniqueTally {
     std::int16_t answer() const
     {
         const DigitSet exactlyOnce = static_cast<DigitSet>(once & ~more);
-        if (bitCount(exactlyOnce) != 1)
+        if (countBits(exactlyOnce) != 1)
             return -1;
         return digitOf(static_cast<std::int16_t>(exactlyOnce));
     }
@@ -35,14 +35,14 @@ struct SetSizes {
     constexpr SetSizes() : of()
     {
         for (int s = 0; s <= kAllDigits; ++s)
-            of[s] = static_cast<std::uint8_t>(bitCount(s));
+            of[s] = static_cast<std::uint8_t>(countBits(s));
     }
 };
 constexpr SetSizes kSetSizes;
 
 inline std::int32_t setSize(DigitSet set)
 {
-    return set <= kAllDigits ? kSetSizes.of[set] : bitCount(set);
+    return set <= kAllDigits ? kSetSizes.of[set] : countBits(set);
 }
 
 void removeDigits(Cell& cell, DigitSet digits)
@@ -99,7 +99,7 @@ std::int16_t Solver::nakedSingles(Grid& grid)
         const DigitSet set = cell.candidates_;
         if (set != 0 && (set & (set - 1)) == 0) {  // exactly one digit
             // Peers are not narrowed here, so two cells of a unit may both take the same
-            // digit; the searches catch that through isConsistent and isSolved.
+            // digit; the searches catch that through hasContradiction and isSolved.
             place(cell, digitOf(static_cast<std::int16_t>(cell.candidates_)));
             ++count;
         }
