@@ -17,14 +17,14 @@ std::int32_t BoardGeometry::lineWidth(int i) const
     return scaled(i % 3 == 0 ? kThickLineWidth : kThinLineWidth);
 }
 
-LineInk BoardGeometry::columnLineInk(int i) const
-{
-    return inkOf(left() + cellSize() * i, lineWidth(i));
-}
-
 LineInk BoardGeometry::rowLineInk(int i) const
 {
     return inkOf(top + cellSize() * i, lineWidth(i));
+}
+
+LineInk BoardGeometry::columnLineInk(int i) const
+{
+    return inkOf(left() + cellSize() * i, lineWidth(i));
 }
 
 CellHit BoardGeometry::hitTest(std::int32_t x, std::int32_t y) const
@@ -36,8 +36,8 @@ CellHit BoardGeometry::hitTest(std::int32_t x, std::int32_t y) const
     if (y <= top || y >= top + size())
         return result;
     result.hit = true;
-    result.col = static_cast<std::int16_t>((x - left()) / cell);
     result.row = static_cast<std::int16_t>((y - top) / cell);
+    result.col = static_cast<std::int16_t>((x - left()) / cell);
     result.memoZone = (y - top - cell * result.row) < memoZoneHeight();
     return result;
 }

@@ -25,8 +25,8 @@ struct CellRect {
 
 struct CellHit {
     bool hit;
-    std::int16_t col;
     std::int16_t row;
+    std::int16_t col;
     bool memoZone;
 };
 
@@ -47,10 +47,10 @@ struct BoardGeometry {
     std::int32_t size() const { return 9 * cellSize(); }  // nine cells
     std::int32_t memoZoneHeight() const { return scaled(kMemoZoneHeight); }
 
-    // Grid line i, 0 to 9, of the columns (from the left) or of the rows (from the top).
+    // Grid line i, 0 to 9, of the rows (from the top) or of the columns (from the left).
     std::int32_t lineWidth(int i) const;
-    LineInk columnLineInk(int i) const;
     LineInk rowLineInk(int i) const;
+    LineInk columnLineInk(int i) const;
 
     // A point on a grid line belongs to the cell to its right or below it; the outer edges
     // belong to no cell.

@@ -9,30 +9,30 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-void drawGrid(HDC dc, const BoardGeometry& board)
+void drawGrid(HDC dc, const BoardGeometry& geometry)
 {
-    HPEN thin = CreatePen(PS_SOLID, board.lineWidth(1), kBlack);
-    HPEN thick = CreatePen(PS_SOLID, board.lineWidth(0), kBlack);
+    HPEN thin = CreatePen(PS_SOLID, geometry.lineWidth(1), kBlack);
+    HPEN thick = CreatePen(PS_SOLID, geometry.lineWidth(0), kBlack);
     HGDIOBJ previous = SelectObject(dc, thin);
-    const std::int32_t left = board.left();
-    const std::int32_t cell = board.cellSize();
-    const std::int32_t size = board.size();
+    const std::int32_t left = geometry.left();
+    const std::int32_t cell = geometry.cellSize();
+    const std::int32_t size = geometry.size();
     for (int i = 0; i <= 9; ++i) {
         SelectObject(dc, i % 3 == 0 ? thick : thin);
-        MoveToEx(dc, left, board.top + cell * i, nullptr);
-        LineTo(dc, left + size, board.top + cell * i);
-        MoveToEx(dc, left + cell * i, board.top, nullptr);
-        LineTo(dc, left + cell * i, board.top + size);
+        MoveToEx(dc, left, geometry.top + cell * i, nullptr);
+        LineTo(dc, left + size, geometry.top + cell * i);
+        MoveToEx(dc, left + cell * i, geometry.top, nullptr);
+        LineTo(dc, left + cell * i, geometry.top + size);
     }
     SelectObject(dc, previous);
     DeleteObject(thin);
     DeleteObject(thick);
 }
 
-void drawText(HDC dc, const BoardGeometry& board, const char* face, const char* text, std::int32_t size,
+void drawText(HDC dc, const BoardGeometry& geometry, const char* face, const char* text, std::int32_t size,
               std::uint32_t colour, bool bold, const CellRect& where)
 {
-    HFONT font = makeFont(board, face, size, bold);
+    HFONT font = makeFont(geometry, face, size, bold);
     HGDIOBJ previous = SelectObject(dc, font);
     SetTextColor(dc, colour);
     RECT rect = {where.left, where.top, where.right, where.bottom};
@@ -41,7 +41,7 @@ void drawText(HDC dc, const BoardGeometry& board, const char* face, const char* 
     DeleteObject(font);
 }
 
-void drawCells(HDC dc, const BoardGeometry& board, const Settings& settings, const Grid& grid)
+void drawCells(HDC dc, const BoardGeometry& geometry, const Settings& settings, const Grid& grid)
 {
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
@@ -50,11 +50,11 @@ void drawCells(HDC dc, const BoardGeometry& board, const Settings& settings, con
             if (d != 0) {
                 char text[8];
                 wsprintfA(text, "%1d", static_cast<int>(d));
-                drawText(dc, board, settings.fontFace, text, settings.numberFontSize,
-                         cell.isGiven() ? kBlue : kBlack, true, board.digitTextRect(r, c));
+                drawText(dc, geometry, settings.fontFace, text, settings.numberFontSize,
+                         cell.isGiven() ? kBlue : kBlack, true, geometry.digitTextRect(r, c));
             } else if (cell.memo()[0] != '\0') {
-                drawText(dc, board, settings.fontFace, cell.memo(), settings.memoFontSize, kBlack, false,
-                         board.memoTextRect(r, c));
+                drawText(dc, geometry, settings.fontFace, cell.memo(), settings.memoFontSize, kBlack, false,
+                         geometry.memoTextRect(r, c));
             }
         }
     }
@@ -62,9 +62,9 @@ void drawCells(HDC dc, const BoardGeometry& board, const Settings& settings, con
 
 }  // namespace
 
-HFONT makeFont(const BoardGeometry& board, const char* face, std::int32_t height, bool bold)
+HFONT makeFont(const BoardGeometry& geometry, const char* face, std::int32_t height, bool bold)
 {
-    return createScreenFont(face, board.scaled(height), bold ? FW_BOLD : FW_NORMAL);
+    return createScreenFont(face, geometry.scaled(height), bold ? FW_BOLD : FW_NORMAL);
 }
 
 void onPaint(WindowState& state)
@@ -74,8 +74,8 @@ void onPaint(WindowState& state)
     const GameState& game = state.game;
     // After the close only validates, so that no paint message stays pending.
     if (game.board != nullptr) {
-        drawGrid(dc, state.board);
-        drawCells(dc, state.board, game.settings, game.showingAnswer == 1 ? game.board->answer : game.board->puzzle);
+        drawGrid(dc, state.geometry);
+        drawCells(dc, state.geometry, game.settings, game.showingAnswer == 1 ? game.board->answer : game.board->puzzle);
     }
     EndPaint(state.window, &paint);
     // Nothing records the box: every paint of a solved grid congratulates again.

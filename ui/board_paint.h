@@ -9,5 +9,5 @@
 
 // A font of the settings' face. The height is that of the 96-DPI layout, as numpl.ini
 // gives it; the font is made at the screen's DPI.
-HFONT makeFont(const BoardGeometry& board, const char* face, std::int32_t height, bool bold);
+HFONT makeFont(const BoardGeometry& geometry, const char* face, std::int32_t height, bool bold);
 void onPaint(WindowState& state);

@@ -54,7 +54,7 @@ void showEntryBox(WindowState& state, std::int32_t x, std::int32_t y)
     const GameState& game = state.game;
     const Settings& settings = game.settings;
     EntryBox& entry = state.entry;
-    CellHit hit = state.board.hitTest(x, y);
+    CellHit hit = state.geometry.hitTest(x, y);
     if (!hit.hit)
         return;
     const EntryOpening opening =
@@ -72,12 +72,12 @@ void showEntryBox(WindowState& state, std::int32_t x, std::int32_t y)
         setScreenText(entry.handle, entry.text);
     }
     // The box lies where the cell's memo is drawn.
-    const CellRect where = state.board.memoTextRect(hit.row, hit.col);
-    const BoardGeometry& board = state.board;
+    const CellRect where = state.geometry.memoTextRect(hit.row, hit.col);
+    const BoardGeometry& geometry = state.geometry;
     MoveWindow(entry.handle, where.left, where.top,
-               board.scaled(entryMemo ? 4 * settings.memoFontSize : settings.numberFontSize - 5),
-               board.scaled(settings.numberFontSize), TRUE);
-    HFONT font = makeFont(board, settings.fontFace, entryMemo ? settings.memoFontSize : settings.numberFontSize,
+               geometry.scaled(entryMemo ? 4 * settings.memoFontSize : settings.numberFontSize - 5),
+               geometry.scaled(settings.numberFontSize), TRUE);
+    HFONT font = makeFont(geometry, settings.fontFace, entryMemo ? settings.memoFontSize : settings.numberFontSize,
                           !entryMemo);
     SendMessageA(entry.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), MAKELPARAM(TRUE, 0));
     if (entry.font != nullptr)
@@ -115,7 +115,7 @@ void onLeftClick(WindowState& state, std::int32_t x, std::int32_t y)
     state.game.boardTouched = 1;
     if (state.game.board == nullptr)
         return;
-    const std::optional<CellRect> cell = state.board.cellRectUnder(x, y);
+    const std::optional<CellRect> cell = state.geometry.cellRectUnder(x, y);
     showEntryBox(state, x, y);
     repaintPressed(state.window, cell);
 }
@@ -126,8 +126,8 @@ void onRightClick(WindowState& state, std::int32_t x, std::int32_t y)
     game.boardTouched = 1;
     if (game.board == nullptr)
         return;
-    const std::optional<CellRect> cell = state.board.cellRectUnder(x, y);
-    CellHit hit = state.board.hitTest(x, y);
+    const std::optional<CellRect> cell = state.geometry.cellRectUnder(x, y);
+    CellHit hit = state.geometry.hitTest(x, y);
     if (hit.hit)
         rightPress(*game.board, game.gameMode, game.hintSwitch, hit.row, hit.col);
     repaintPressed(state.window, cell);

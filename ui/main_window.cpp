@@ -53,7 +53,7 @@ void createStatusBar(WindowState& state)
 {
     state.statusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | CCS_BOTTOM | SBARS_SIZEGRIP, "", state.window,
                                           IDC_STATUSBAR);
-    int rightEdges[3] = {state.board.scaled(105), state.board.scaled(180), -1};
+    int rightEdges[3] = {state.geometry.scaled(105), state.geometry.scaled(180), -1};
     SendMessageA(state.statusBar, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(rightEdges));
 }
 
@@ -112,7 +112,7 @@ void onCreate(WindowState& state)
     CheckMenuItem(menu, IDM_HINT, MF_BYCOMMAND | MF_UNCHECKED);
     RECT rect;
     GetWindowRect(state.toolBar, &rect);
-    state.board.top = rect.bottom - rect.top + state.board.scaled(kBoardTopGap);
+    state.geometry.top = rect.bottom - rect.top + state.geometry.scaled(kBoardTopGap);
     DragAcceptFiles(state.window, TRUE);
 }
 
@@ -269,15 +269,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     state->instance = instance;
     state->game.settings = readSettings(programPath());
     state->game.debugMode = state->game.settings.debug;
-    state->board.dpi = screenDpi();
+    state->geometry.dpi = screenDpi();
     registerWindowClass(instance);
 
     const Settings& settings = state->game.settings;
-    const BoardGeometry& board = state->board;
+    const BoardGeometry& geometry = state->geometry;
     HWND window = CreateWindowExW(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, kClassName, toScreen(settings.title).c_str(),
                                   WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, settings.window.left,
-                                  settings.window.top, board.scaled(settings.window.width),
-                                  board.scaled(settings.window.height), nullptr, nullptr, instance, state.get());
+                                  settings.window.top, geometry.scaled(settings.window.width),
+                                  geometry.scaled(settings.window.height), nullptr, nullptr, instance, state.get());
     if (window == nullptr)
         return -1;
 

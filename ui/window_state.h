@@ -37,7 +37,7 @@ struct WindowState {
     DialogPaths paths;
     HICON dialogIcon = nullptr;           // of the dialog that is open; released when it closes
     HCURSOR cursorBeforeWait = nullptr;   // brought back when long work ends
-    BoardGeometry board;                  // the screen's DPI and the board's top
+    BoardGeometry geometry;               // the screen's DPI and the board's top
     GameState game;
     FilePath startFile;  // named on the command line, loaded once the window is shown
 };

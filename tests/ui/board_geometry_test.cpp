@@ -11,15 +11,15 @@ namespace {
 // Below a toolbar, as in the window, so that the top edge is not confused with 0.
 class BoardAt96 : public ::testing::Test {
   protected:
-    BoardGeometry board{kLayoutDpi, 50};
+    BoardGeometry geometry{kLayoutDpi, 50};
 };
 
 struct HitCase {
     int x;
     int y;  // relative to boardTop
     bool hit;
-    int col;
     int row;
+    int col;
     bool memoZone;
 };
 
@@ -28,12 +28,12 @@ class HitTest : public BoardAt96, public ::testing::WithParamInterface<HitCase> 
 TEST_P(HitTest, MapsPointToCell)
 {
     const HitCase& c = GetParam();
-    CellHit hit = board.hitTest(c.x, board.top + c.y);
+    CellHit hit = geometry.hitTest(c.x, geometry.top + c.y);
     ASSERT_EQ(hit.hit, c.hit);
     if (!c.hit)
         return;
-    EXPECT_EQ(hit.col, c.col);
     EXPECT_EQ(hit.row, c.row);
+    EXPECT_EQ(hit.col, c.col);
     EXPECT_EQ(hit.memoZone, c.memoZone);
 }
 
@@ -42,21 +42,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HitCase{20, 100, false, 0, 0, false}, HitCase{380, 100, false, 0, 0, false},
                       HitCase{100, 0, false, 0, 0, false}, HitCase{100, 360, false, 0, 0, false},
                       HitCase{19, 100, false, 0, 0, false}, HitCase{100, -1, false, 0, 0, false},
-                      HitCase{21, 85, true, 0, 2, true}, HitCase{59, 85, true, 0, 2, true},
-                      HitCase{60, 85, true, 1, 2, true}, HitCase{379, 85, true, 8, 2, true},
+                      HitCase{21, 85, true, 2, 0, true}, HitCase{59, 85, true, 2, 0, true},
+                      HitCase{60, 85, true, 2, 1, true}, HitCase{379, 85, true, 2, 8, true},
                       HitCase{30, 1, true, 0, 0, true}, HitCase{30, 15, true, 0, 0, true},
                       HitCase{30, 16, true, 0, 0, false}, HitCase{30, 39, true, 0, 0, false},
-                      HitCase{30, 40, true, 0, 1, true}, HitCase{30, 359, true, 0, 8, false}));
+                      HitCase{30, 40, true, 1, 0, true}, HitCase{30, 359, true, 8, 0, false}));
 
 TEST_F(BoardAt96, CellRectFollowsTheHitAndIsNoneOffTheGrid)
 {
-    const std::optional<CellRect> rect = board.cellRectUnder(61, board.top + 85);
+    const std::optional<CellRect> rect = geometry.cellRectUnder(61, geometry.top + 85);
     ASSERT_TRUE(rect.has_value());
     EXPECT_EQ(rect->left, 60);
-    EXPECT_EQ(rect->top, board.top + 80);
+    EXPECT_EQ(rect->top, geometry.top + 80);
     EXPECT_EQ(rect->right, 100);
-    EXPECT_EQ(rect->bottom, board.top + 120);
-    EXPECT_FALSE(board.cellRectUnder(20, board.top + 85).has_value());
+    EXPECT_EQ(rect->bottom, geometry.top + 120);
+    EXPECT_FALSE(geometry.cellRectUnder(20, geometry.top + 85).has_value());
 }
 
 TEST_F(BoardAt96, DigitsAndMemosAreDrawnInsideTheirCell)
@@ -64,49 +64,49 @@ TEST_F(BoardAt96, DigitsAndMemosAreDrawnInsideTheirCell)
     // Row 2, column 1: the cell spans x 60 to 100 and y top + 80 to top + 120; the thin
     // line at x 100 covers that column alone, the thick one at y top + 120 also the row
     // above it.
-    const CellRect digit = board.digitTextRect(2, 1);
+    const CellRect digit = geometry.digitTextRect(2, 1);
     EXPECT_EQ(digit.left, 70);
-    EXPECT_EQ(digit.top, board.top + 83);
+    EXPECT_EQ(digit.top, geometry.top + 83);
     EXPECT_EQ(digit.right, 100);
-    EXPECT_EQ(digit.bottom, board.top + 119);
-    const CellRect memo = board.memoTextRect(2, 1);
+    EXPECT_EQ(digit.bottom, geometry.top + 119);
+    const CellRect memo = geometry.memoTextRect(2, 1);
     EXPECT_EQ(memo.left, 66);
-    EXPECT_EQ(memo.top, board.top + 83);
+    EXPECT_EQ(memo.top, geometry.top + 83);
     EXPECT_EQ(memo.right, 100);
-    EXPECT_EQ(memo.bottom, board.top + 119);
+    EXPECT_EQ(memo.bottom, geometry.top + 119);
 }
 
 // At any DPI the zones are the cells as they are drawn: every pixel of a cell's rectangle
 // but its left and top edge lines of the grid hits that cell, its upper rows the memo zone.
 class ScaledGeometry : public ::testing::TestWithParam<int> {
   protected:
-    BoardGeometry board{GetParam(), 47};
+    BoardGeometry geometry{GetParam(), 47};
 };
 
 TEST_P(ScaledGeometry, EveryPixelLandsInTheCellDrawnThere)
 {
-    const int memoRows = board.memoZoneHeight();
+    const int memoRows = geometry.memoZoneHeight();
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            const CellRect cell = board.cellRectAt(row, col);
-            ASSERT_EQ(cell.right - cell.left, board.cellSize());
+            const CellRect cell = geometry.cellRectAt(row, col);
+            ASSERT_EQ(cell.right - cell.left, geometry.cellSize());
             for (int y = cell.top; y < cell.bottom; ++y) {
                 for (int x = cell.left; x < cell.right; ++x) {
-                    const CellHit hit = board.hitTest(x, y);
+                    const CellHit hit = geometry.hitTest(x, y);
                     const bool outerEdge = (col == 0 && x == cell.left) || (row == 0 && y == cell.top);
                     ASSERT_EQ(hit.hit, !outerEdge) << x << "," << y;
                     if (outerEdge)
                         continue;
-                    ASSERT_EQ(hit.col, col) << x << "," << y;
                     ASSERT_EQ(hit.row, row) << x << "," << y;
+                    ASSERT_EQ(hit.col, col) << x << "," << y;
                     ASSERT_EQ(hit.memoZone, y - cell.top < memoRows) << x << "," << y;
                 }
             }
         }
     }
-    const int right = board.left() + board.size();
-    EXPECT_FALSE(board.hitTest(right, board.top + 10).hit);
-    EXPECT_FALSE(board.hitTest(board.left() + 10, board.top + board.size()).hit);
+    const int right = geometry.left() + geometry.size();
+    EXPECT_FALSE(geometry.hitTest(right, geometry.top + 10).hit);
+    EXPECT_FALSE(geometry.hitTest(geometry.left() + 10, geometry.top + geometry.size()).hit);
 }
 
 // A text's background is painted over its whole rectangle, so no rectangle may take in a
@@ -121,12 +121,12 @@ TEST_P(ScaledGeometry, NoTextRectangleReachesAGridLine)
     };
     for (int row = 0; row < 9; ++row) {
         for (int col = 0; col < 9; ++col) {
-            const CellRect cell = board.cellRectAt(row, col);
+            const CellRect cell = geometry.cellRectAt(row, col);
             const auto leftLine = ink(cell.left, col);
             const auto rightLine = ink(cell.right, col + 1);
             const auto topLine = ink(cell.top, row);
             const auto bottomLine = ink(cell.bottom, row + 1);
-            for (const CellRect& text : {board.digitTextRect(row, col), board.memoTextRect(row, col)}) {
+            for (const CellRect& text : {geometry.digitTextRect(row, col), geometry.memoTextRect(row, col)}) {
                 EXPECT_GT(text.left, leftLine.second) << dpi << " dpi, cell " << row << "," << col;
                 EXPECT_LE(text.right, rightLine.first) << dpi << " dpi, cell " << row << "," << col;
                 EXPECT_GT(text.top, topLine.second) << dpi << " dpi, cell " << row << "," << col;
