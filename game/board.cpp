@@ -95,25 +95,20 @@ WindowHandle mainWindowOf(const GameState& game)
 
 }  // namespace
 
-std::string modeText(const GameState& game, std::int32_t mode)
+std::string modeText(const GameState& game, GameMode mode)
 {
-    if (mode != Game)
+    if (mode != GameMode::Game)
         return "[Edit]";
     char text[32];
     std::snprintf(text, sizeof text, "[Game:レベル%d]", static_cast<int>(game.currentLevel));
     return text;
 }
 
-void setMode(GameState& game, std::int32_t mode)
+void setMode(GameState& game, GameMode mode)
 {
     WindowHandle window = mainWindowOf(game);
-    if (mode == Game) {
-        setChecked(window, IDM_MODE, true);
-        game.gameMode = Game;
-    } else {
-        setChecked(window, IDM_MODE, false);
-        game.gameMode = Edit;
-    }
+    setChecked(window, IDM_MODE, mode == GameMode::Game);
+    game.gameMode = mode;
     hideEntryBox(window);
     printStatus(window, 0, "%s", modeText(game, game.gameMode).c_str());
 }
@@ -138,7 +133,7 @@ bool startGame(GameState& game, const Grid& grid)
     ++game.boardChanges;
     std::int32_t filled = countFilled(grid);
     if (filled < kMinimumGivens) {
-        setMode(game, Edit);
+        setMode(game, GameMode::Edit);
         printStatus(mainWindowOf(game), 2, "初期数=%d", static_cast<int>(filled));
         showMessage(mainWindowOf(game), "初期値の数が足りないのでゲームが開始できません", kBoxNotice);
         return false;
@@ -149,7 +144,7 @@ bool startGame(GameState& game, const Grid& grid)
 
     if (count == 1) {
         game.currentLevel = game.lastStart->rating.level;
-        setMode(game, Game);
+        setMode(game, GameMode::Game);
         game.lastStart->copySolution(game.board->answer);
         printStatus(mainWindowOf(game), 2, "Level%dの問題です", static_cast<int>(game.currentLevel));
         if (game.debugMode) {
@@ -159,7 +154,7 @@ bool startGame(GameState& game, const Grid& grid)
         }
         return true;
     }
-    setMode(game, Edit);
+    setMode(game, GameMode::Edit);
     if (game.debugMode)
         printStatus(mainWindowOf(game), 2, "ansCount=%d", static_cast<int>(count));
     showMessage(mainWindowOf(game), count < 1 ? "解答不可能なのでゲームが開始できません"

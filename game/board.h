@@ -39,6 +39,6 @@ void newGame(GameState& game);
 bool startGame(GameState& game, const Grid& grid);
 // currentLevel, after rating the grid of a refused start if that is still to be done.
 std::int32_t levelOfLastStart(GameState& game);
-void setMode(GameState& game, std::int32_t mode);
+void setMode(GameState& game, GameMode mode);
 // Text of status pane 0.
-std::string modeText(const GameState& game, std::int32_t mode);
+std::string modeText(const GameState& game, GameMode mode);

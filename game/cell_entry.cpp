@@ -3,20 +3,20 @@
 EntryOpening openEntry(const Board& board, GameMode mode, std::int16_t row, std::int16_t col, Zone pressed)
 {
     const Cell& cell = board.puzzle.at(row, col);
-    if (mode == Game && cell.isGiven())
+    if (mode == GameMode::Game && cell.isGiven())
         return {false, {row, col, Zone::Value}, ""};
     // Only a game keeps memos: in Edit mode the box types a digit on either zone.
-    const Zone zone = mode == Game ? pressed : Zone::Value;
+    const Zone zone = mode == GameMode::Game ? pressed : Zone::Value;
     return {true, {row, col, zone}, zone == Zone::Memo ? cell.memo() : ""};
 }
 
 bool typeEntryKey(Board& board, GameMode mode, const EntryTarget& target, EntryKey key, const char* boxText)
 {
     Cell& cell = board.puzzle.at(target.row, target.col);
-    const bool memo = mode == Game && target.zone == Zone::Memo;
+    const bool memo = mode == GameMode::Game && target.zone == Zone::Memo;
     switch (key.kind) {
     case EntryKey::Digit:
-        if (mode != Game) {
+        if (mode != GameMode::Game) {
             cell.setGiven(key.digit);
         } else if (memo) {
             cell.setMemo(boxText);
@@ -27,7 +27,7 @@ bool typeEntryKey(Board& board, GameMode mode, const EntryTarget& target, EntryK
     case EntryKey::Return:
         if (memo) {
             cell.setMemo(boxText);
-        } else if (mode != Game && boxText[0] >= '1' && boxText[0] <= '9') {
+        } else if (mode != GameMode::Game && boxText[0] >= '1' && boxText[0] <= '9') {
             // A digit composed in Edit mode (on the keypad, say) is a clue, as the digit
             // keys make it; a given cell keeps its digit.
             if (!cell.isGiven())
@@ -45,7 +45,7 @@ bool typeEntryKey(Board& board, GameMode mode, const EntryTarget& target, EntryK
 
 bool rightPress(Board& board, GameMode mode, bool hintSwitch, std::int16_t row, std::int16_t col)
 {
-    if (mode != Game)
+    if (mode != GameMode::Game)
         return board.clearCellAt(row, col);
     if (board.digitAt(row, col) != 0)
         return board.clearPlayerDigitAt(row, col);

@@ -36,7 +36,7 @@ void onCommand(GameState& game, WindowHandle window, int id)
         return;
     switch (id) {
     case IDM_NEW:
-        if (game.gameMode != Edit && !confirmed(game, window, "New Gameを開始しますか？"))
+        if (game.gameMode != GameMode::Edit && !confirmed(game, window, "New Gameを開始しますか？"))
             return;
         newGame(game);
         invalidateBoard(window);
@@ -45,8 +45,8 @@ void onCommand(GameState& game, WindowHandle window, int id)
     case IDM_SAVE: onSaveCommand(game, window); break;
     case IDM_EXIT: requestClose(window); break;
     case IDM_MODE:
-        if (game.gameMode == Game) {
-            setMode(game, Edit);
+        if (game.gameMode == GameMode::Game) {
+            setMode(game, GameMode::Edit);
         } else {
             startGame(game, game.board->puzzle);
         }
@@ -61,7 +61,7 @@ void onCommand(GameState& game, WindowHandle window, int id)
         invalidateBoard(window);
         break;
     case IDM_SOLVE:
-        if (game.gameMode == Game)
+        if (game.gameMode == GameMode::Game)
             showAnswer(game, window);
         break;
     case IDM_CLEAR:
@@ -69,7 +69,7 @@ void onCommand(GameState& game, WindowHandle window, int id)
             return;
         game.board->clearAll();
         ++game.boardChanges;
-        setMode(game, Edit);
+        setMode(game, GameMode::Edit);
         invalidateBoard(window);
         break;
     case IDM_HINT:

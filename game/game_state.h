@@ -13,14 +13,13 @@
 // Whoever destroys a GameState includes game/board.h.
 struct Board;
 
-using GameMode = std::int32_t;
-constexpr GameMode Game = 1;
-constexpr GameMode Edit = 2;
+// Edit composes a puzzle, Game plays it; the window starts in Edit.
+enum class GameMode : std::int32_t { Game = 1, Edit = 2 };
 
 struct GameState {
     std::unique_ptr<Board> board;  // from the main window's creation to its close
     Settings settings;             // as read at start-up; the window keeps its place here
-    GameMode gameMode = Edit;
+    GameMode gameMode = GameMode::Edit;
     std::int32_t currentLevel = 0;  // Level of the last puzzle rated by a start
     std::uint8_t debugMode = 0;
     std::uint8_t showingAnswer = 0;  // while Solve's notice is up

@@ -6,6 +6,10 @@
 
 namespace {
 
+// The two modes, short for the table of cases below.
+constexpr GameMode Edit = GameMode::Edit;
+constexpr GameMode Game = GameMode::Game;
+
 // Cell (0, 0) in a short notation: "." empty, "4" the player's 4, "G4" a given 4, then
 // "/57" for the memo 57.
 void setCell(Cell& cell, const std::string& text)

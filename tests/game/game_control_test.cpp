@@ -22,20 +22,19 @@ std::string format(const char* pattern, int a, int b = 0, int c = 0)
 TEST_F(GameTest, ModeTextShowsTheLevelOnlyInGameMode)
 {
     game.currentLevel = 7;
-    EXPECT_EQ(modeText(game, Game), "[Game:レベル7]");
-    for (int mode : {Edit, 0, 3, -1})
-        EXPECT_EQ(modeText(game, mode), "[Edit]") << mode;
+    EXPECT_EQ(modeText(game, GameMode::Game), "[Game:レベル7]");
+    EXPECT_EQ(modeText(game, GameMode::Edit), "[Edit]");
 }
 
 TEST_F(GameTest, SetModeKeepsCheckMarkEntryBoxAndPaneInStep)
 {
-    setMode(game, Game);
-    EXPECT_EQ(game.gameMode, Game);
+    setMode(game, GameMode::Game);
+    EXPECT_EQ(game.gameMode, GameMode::Game);
     EXPECT_TRUE(fakeView.menuChecked[kModeButton]);
     EXPECT_TRUE(isChecked(kModeButton));
     EXPECT_EQ(fakeView.panes[0], "[Game:レベル0]");
-    setMode(game, 5);  // anything but 1 is Edit
-    EXPECT_EQ(game.gameMode, Edit);
+    setMode(game, GameMode::Edit);
+    EXPECT_EQ(game.gameMode, GameMode::Edit);
     EXPECT_FALSE(isChecked(kModeButton));
     EXPECT_EQ(fakeView.panes[0], "[Edit]");
     EXPECT_EQ(fakeView.entryBoxHides, 2);
@@ -87,13 +86,13 @@ TEST_P(RefusedStartTest, StaysInEditModeWithTheGridUnchanged)
 {
     const RefusedStart& c = GetParam();
     fillPuzzle(c.rows.c_str());
-    game.gameMode = Game;
+    game.gameMode = GameMode::Game;
     game.currentLevel = 99;
     int filledBefore = countFilled(game.board->puzzle);
 
     EXPECT_FALSE(startGame(game, game.board->puzzle));
 
-    EXPECT_EQ(game.gameMode, Edit);
+    EXPECT_EQ(game.gameMode, GameMode::Edit);
     EXPECT_EQ(fakeView.panes[0], "[Edit]");
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, c.notice);
@@ -184,7 +183,7 @@ TEST_F(GameTest, ValidPuzzleStartsGameModeAndCopiesTheAnswer)
 
     EXPECT_TRUE(startGame(game, game.board->puzzle));
 
-    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_EQ(game.gameMode, GameMode::Game);
     EXPECT_EQ(game.currentLevel, rater.rating.level);
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(fakeView.panes[0], format("[Game:レベル%d]", rater.rating.level));
@@ -212,11 +211,11 @@ TEST_F(GameTest, ModeCommandStartsFromEditAndReturnsWithoutQuestion)
 {
     fillPuzzle(kUniquePuzzle);
     onCommand(game, game.board->mainWindow, IDM_MODE);
-    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_EQ(game.gameMode, GameMode::Game);
     game.board->puzzle.at(0, 2).setValue(4);
 
     onCommand(game, game.board->mainWindow, IDM_MODE);
-    EXPECT_EQ(game.gameMode, Edit);
+    EXPECT_EQ(game.gameMode, GameMode::Edit);
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(game.board->puzzle.at(0, 2).digit(), 4);
     EXPECT_EQ(fakeView.invalidations, 0);
@@ -255,10 +254,10 @@ TEST_P(DeclinedCommandTest, NoLeavesEverythingAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, DeclinedCommandTest,
-    ::testing::Values(Declined{"NewInGame", IDM_NEW, Game, "New Gameを開始しますか？"},
-                      Declined{"Restart", IDM_RESTART, Game, "本当にやり直しますか？"},
-                      Declined{"ClearInGame", IDM_CLEAR, Game, "本当にデータ消去しますか？"},
-                      Declined{"ClearInEdit", IDM_CLEAR, Edit, "本当にデータ消去しますか？"}),
+    ::testing::Values(Declined{"NewInGame", IDM_NEW, GameMode::Game, "New Gameを開始しますか？"},
+                      Declined{"Restart", IDM_RESTART, GameMode::Game, "本当にやり直しますか？"},
+                      Declined{"ClearInGame", IDM_CLEAR, GameMode::Game, "本当にデータ消去しますか？"},
+                      Declined{"ClearInEdit", IDM_CLEAR, GameMode::Edit, "本当にデータ消去しますか？"}),
     [](const ::testing::TestParamInfo<Declined>& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, RestartNeedsATouchedBoardAndClearsTheTouch)
@@ -284,10 +283,10 @@ TEST_F(GameTest, RestartNeedsATouchedBoardAndClearsTheTouch)
 TEST_F(GameTest, ClearEmptiesTheGridAndReturnsToEditMode)
 {
     fillPuzzle(kUniquePuzzle);
-    setMode(game, Game);
+    setMode(game, GameMode::Game);
     onCommand(game, game.board->mainWindow, IDM_CLEAR);
     EXPECT_EQ(countFilled(game.board->puzzle), 0);
-    EXPECT_EQ(game.gameMode, Edit);
+    EXPECT_EQ(game.gameMode, GameMode::Edit);
     EXPECT_FALSE(isChecked(kModeButton));
     EXPECT_EQ(fakeView.invalidations, 1);
 }
@@ -334,11 +333,11 @@ TEST_P(SolveTest, ShowsTheAnswerOnlyWhereAllowed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SolveTest,
-                         ::testing::Values(SolveCase{"EditMode", Edit, 1, false, false, false},
-                                           SolveCase{"EditModeDebug", Edit, 1, true, false, false},
-                                           SolveCase{"Level3", Game, 3, false, true, false},
-                                           SolveCase{"Level4", Game, 4, false, false, true},
-                                           SolveCase{"Level9Debug", Game, 9, true, true, false}),
+                         ::testing::Values(SolveCase{"EditMode", GameMode::Edit, 1, false, false, false},
+                                           SolveCase{"EditModeDebug", GameMode::Edit, 1, true, false, false},
+                                           SolveCase{"Level3", GameMode::Game, 3, false, true, false},
+                                           SolveCase{"Level4", GameMode::Game, 4, false, false, true},
+                                           SolveCase{"Level9Debug", GameMode::Game, 9, true, true, false}),
                          [](const ::testing::TestParamInfo<SolveCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -377,7 +376,7 @@ TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame)
     onCommand(game, game.board->mainWindow, IDM_NEW);
 
     EXPECT_TRUE(fakeView.messages.empty());
-    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_EQ(game.gameMode, GameMode::Game);
     EXPECT_EQ(fakeView.panes[1], "New game");
     EXPECT_EQ(game.boardTouched, 1);
     EXPECT_EQ(fakeView.invalidations, 1);
@@ -399,11 +398,11 @@ TEST_F(GameTest, NewInGameModeGoesAheadOnYes)
 {
     setRandomSeed(game.random, 99);
     fillPuzzle(kUniquePuzzle);
-    setMode(game, Game);
+    setMode(game, GameMode::Game);
     onCommand(game, game.board->mainWindow, IDM_NEW);
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, "New Gameを開始しますか？");
-    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_EQ(game.gameMode, GameMode::Game);
     EXPECT_EQ(fakeView.panes[1], "New game");
 }
 

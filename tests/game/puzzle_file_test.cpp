@@ -338,7 +338,7 @@ TEST_F(PuzzleFileTest, LoadStartsTheGameThenPutsInTheMemos)
     game.board->puzzle.at(0, 2).setMemo("9");  // replaced by the file's memo
     game.board->puzzle.at(1, 1).setMemo("7");  // an empty cell in the file: emptied
     load(path);
-    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_EQ(game.gameMode, GameMode::Game);
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(fakeView.panes[1], "L01-01.csv");
     EXPECT_EQ(game.boardTouched, 1);
@@ -366,7 +366,7 @@ TEST_F(PuzzleFileTest, RefusedPuzzleIsStillLoadedWithItsMemosAfterTheNotice)
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, "初期値の数が足りないのでゲームが開始できません");
     EXPECT_EQ(memoWhileNoticeIsUp, "");
-    EXPECT_EQ(game.gameMode, Edit);
+    EXPECT_EQ(game.gameMode, GameMode::Edit);
     EXPECT_EQ(fakeView.panes[1], "few.csv");
     EXPECT_EQ(game.boardTouched, 1);
     EXPECT_EQ(puzzleFileText(game.board->puzzle), file);
@@ -457,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
         NestedCommand{"Load",
                       [](GameState& game) {
                           nestedLoad(game, "game.csv");
-                          EXPECT_EQ(game.gameMode, Game);
+                          EXPECT_EQ(game.gameMode, GameMode::Game);
                       },
                       "game.csv", false},
         // Nothing that changes the game: the Load goes on as if alone.
@@ -473,7 +473,7 @@ TEST_F(PuzzleFileTest, NoMemoRowsKeepTheMemosOfThePlayersDigitsOnly)
     game.board->puzzle.at(0, 0).setMemo("5");
     game.board->puzzle.at(0, 3).setMemo("26");
     load(put("digits.csv", kGameFile.substr(0, kGameFile.find('#'))));
-    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_EQ(game.gameMode, GameMode::Game);
     EXPECT_STREQ(game.board->puzzle.at(0, 2).memo(), "19");
     EXPECT_STREQ(game.board->puzzle.at(0, 0).memo(), "");
     EXPECT_STREQ(game.board->puzzle.at(0, 3).memo(), "");
@@ -491,7 +491,7 @@ TEST_F(PuzzleFileTest, StatusShowsTheNameAfterTheLastSeparatorOnly)
                           Case{u8"café Дмитрий 说🧩.csv", L"café Дмитрий 说🧩.csv"}}) {
         load(put(c.name, kGameFile));
         EXPECT_EQ(fakeView.widePanes[1], c.shown) << c.name;
-        EXPECT_EQ(game.gameMode, Game) << c.name;
+        EXPECT_EQ(game.gameMode, GameMode::Game) << c.name;
     }
     // What Shift-JIS can show of it.
     EXPECT_EQ(fakeView.panes[1], "caf? Дмитрий ??.csv");
@@ -517,7 +517,7 @@ TEST_F(PuzzleFileTest, SaveAndLoadInAFolderOfLettersThatShiftJisLacks)
     game.board->puzzle.at(0, 3).setMemo("");
     load(path);
     EXPECT_TRUE(fakeView.messages.empty());
-    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_EQ(game.gameMode, GameMode::Game);
     EXPECT_EQ(puzzleFileText(game.board->puzzle), saved);
     const FilePath name = L"müller 说.csv";
     EXPECT_EQ(fakeView.widePanes[1], name);
@@ -565,7 +565,7 @@ TEST_P(LoadFaultTest, ReportsAndChangesNothing)
     EXPECT_EQ(fakeView.messages[0].text, c.notice);
     EXPECT_EQ(fakeView.messages[0].type, kBoxNotice);
     EXPECT_EQ(puzzleFileText(game.board->puzzle), before);
-    EXPECT_EQ(game.gameMode, Game);
+    EXPECT_EQ(game.gameMode, GameMode::Game);
     EXPECT_EQ(fakeView.panes[1], "New game");
     EXPECT_EQ(game.boardTouched, 0);
 }
