@@ -6,8 +6,6 @@
 #include "resources/resource.h"
 #include "solver/puzzle_start.h"
 
-Board::Board(WindowHandle window) : mainWindow(window) {}
-
 void Board::clearAll()
 {
     for (int i = 0; i < 81; ++i)
@@ -86,15 +84,6 @@ bool Board::writeHint(std::int16_t row, std::int16_t col, std::int16_t set)
     return true;
 }
 
-namespace {
-
-WindowHandle mainWindowOf(const GameState& game)
-{
-    return game.board != nullptr ? game.board->mainWindow : nullptr;
-}
-
-}  // namespace
-
 std::string modeText(const GameState& game, GameMode mode)
 {
     if (mode != GameMode::Game)
@@ -106,11 +95,10 @@ std::string modeText(const GameState& game, GameMode mode)
 
 void setMode(GameState& game, GameMode mode)
 {
-    WindowHandle window = mainWindowOf(game);
-    setChecked(window, IDM_MODE, mode == GameMode::Game);
+    setChecked(game.view, IDM_MODE, mode == GameMode::Game);
     game.gameMode = mode;
-    hideEntryBox(window);
-    printStatus(window, 0, "%s", modeText(game, game.gameMode).c_str());
+    hideEntryBox(game.view);
+    printStatus(game.view, 0, "%s", modeText(game, game.gameMode).c_str());
 }
 
 std::int32_t levelOfLastStart(GameState& game)
@@ -120,10 +108,10 @@ std::int32_t levelOfLastStart(GameState& game)
     // Save command's proposed file name (the Mode text and Solve read it in Game mode,
     // which only a later start reaches), so it is rated when that first needs it.
     if (game.lastStart && !game.lastStart->rated) {
-        showWaitCursor(mainWindowOf(game), true);
+        showWaitCursor(game.view, true);
         game.lastStart->rate();
         game.currentLevel = game.lastStart->rating.level;
-        showWaitCursor(mainWindowOf(game), false);
+        showWaitCursor(game.view, false);
     }
     return game.currentLevel;
 }
@@ -134,8 +122,8 @@ bool startGame(GameState& game, const Grid& grid)
     std::int32_t filled = countFilled(grid);
     if (filled < kMinimumGivens) {
         setMode(game, GameMode::Edit);
-        printStatus(mainWindowOf(game), 2, "初期数=%d", static_cast<int>(filled));
-        showMessage(mainWindowOf(game), "初期値の数が足りないのでゲームが開始できません", kBoxNotice);
+        printStatus(game.view, 2, "初期数=%d", static_cast<int>(filled));
+        showMessage(game.view, "初期値の数が足りないのでゲームが開始できません", kBoxNotice);
         return false;
     }
 
@@ -146,9 +134,9 @@ bool startGame(GameState& game, const Grid& grid)
         game.currentLevel = game.lastStart->rating.level;
         setMode(game, GameMode::Game);
         game.lastStart->copySolution(game.board->answer);
-        printStatus(mainWindowOf(game), 2, "Level%dの問題です", static_cast<int>(game.currentLevel));
+        printStatus(game.view, 2, "Level%dの問題です", static_cast<int>(game.currentLevel));
         if (game.debugMode) {
-            printStatus(mainWindowOf(game), 2, "Level:%d-%d, Nums=%d", static_cast<int>(game.currentLevel),
+            printStatus(game.view, 2, "Level:%d-%d, Nums=%d", static_cast<int>(game.currentLevel),
                         static_cast<int>(game.lastStart->rating.solvedSweep),
                         static_cast<int>(game.lastStart->rating.nums));
         }
@@ -156,8 +144,9 @@ bool startGame(GameState& game, const Grid& grid)
     }
     setMode(game, GameMode::Edit);
     if (game.debugMode)
-        printStatus(mainWindowOf(game), 2, "ansCount=%d", static_cast<int>(count));
-    showMessage(mainWindowOf(game), count < 1 ? "解答不可能なのでゲームが開始できません"
+        printStatus(game.view, 2, "ansCount=%d", static_cast<int>(count));
+    showMessage(game.view,
+                count < 1 ? "解答不可能なのでゲームが開始できません"
                           : "複数解があるのでゲームが開始できません",
                 kBoxNotice);
     return false;
@@ -168,5 +157,5 @@ void newGame(GameState& game)
     std::int32_t value = game.settings.file.readInt("game", "ReduceNumber");
     newPuzzle(game.random, value, game.debugMode != 0, game.board->puzzle);
     bool started = startGame(game, game.board->puzzle);
-    printStatus(mainWindowOf(game), 1, started ? "New game" : "Failed");
+    printStatus(game.view, 1, started ? "New game" : "Failed");
 }

@@ -5,18 +5,16 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "game/game_view.h"
 #include "model/cell.h"
 #include "model/grid.h"
 
 constexpr std::int32_t kMinimumGivens = 15;
 
 struct Board {
-    WindowHandle mainWindow;
     Grid puzzle;
     Grid answer;
 
-    explicit Board(WindowHandle window);
+    Board() = default;
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 

@@ -8,42 +8,42 @@
 namespace {
 
 // The main window stays usable under a box, so it may have been closed meanwhile.
-bool confirmed(const GameState& game, WindowHandle window, const char* question)
+bool confirmed(const GameState& game, const char* question)
 {
-    return showMessage(window, question, kBoxConfirm) == kAnswerYes && game.board != nullptr;
+    return showMessage(game.view, question, kBoxConfirm) == kAnswerYes && game.board != nullptr;
 }
 
-void showAnswer(GameState& game, WindowHandle window)
+void showAnswer(GameState& game)
 {
     if (game.currentLevel > 3 && !game.debugMode) {
-        showMessage(window, "この機能はレベル3以下でのみ使用できます", kBoxNotice);
+        showMessage(game.view, "この機能はレベル3以下でのみ使用できます", kBoxNotice);
         return;
     }
     game.showingAnswer = 1;
-    hideEntryBox(window);
-    invalidateBoard(window);
+    hideEntryBox(game.view);
+    invalidateBoard(game.view);
     // The box's own message loop paints the answer while it is up.
-    showMessage(window, "解答を確認してください", kBoxNotice);
+    showMessage(game.view, "解答を確認してください", kBoxNotice);
     game.showingAnswer = 0;
-    invalidateBoard(window);
+    invalidateBoard(game.view);
 }
 
 }  // namespace
 
-void onCommand(GameState& game, WindowHandle window, int id)
+void onCommand(GameState& game, int id)
 {
     if (game.board == nullptr)
         return;
     switch (id) {
     case IDM_NEW:
-        if (game.gameMode != GameMode::Edit && !confirmed(game, window, "New Gameを開始しますか？"))
+        if (game.gameMode != GameMode::Edit && !confirmed(game, "New Gameを開始しますか？"))
             return;
         newGame(game);
-        invalidateBoard(window);
+        invalidateBoard(game.view);
         break;
-    case IDM_LOAD: onLoadCommand(game, window); break;
-    case IDM_SAVE: onSaveCommand(game, window); break;
-    case IDM_EXIT: requestClose(window); break;
+    case IDM_LOAD: onLoadCommand(game); break;
+    case IDM_SAVE: onSaveCommand(game); break;
+    case IDM_EXIT: requestClose(game.view); break;
     case IDM_MODE:
         if (game.gameMode == GameMode::Game) {
             setMode(game, GameMode::Edit);
@@ -54,30 +54,30 @@ void onCommand(GameState& game, WindowHandle window, int id)
     case IDM_RESTART:
         if (!game.boardTouched)
             return;
-        if (!confirmed(game, window, "本当にやり直しますか？"))
+        if (!confirmed(game, "本当にやり直しますか？"))
             return;
         game.boardTouched = 0;
         game.board->restart();
-        invalidateBoard(window);
+        invalidateBoard(game.view);
         break;
     case IDM_SOLVE:
         if (game.gameMode == GameMode::Game)
-            showAnswer(game, window);
+            showAnswer(game);
         break;
     case IDM_CLEAR:
-        if (!confirmed(game, window, "本当にデータ消去しますか？"))
+        if (!confirmed(game, "本当にデータ消去しますか？"))
             return;
         game.board->clearAll();
         ++game.boardChanges;
         setMode(game, GameMode::Edit);
-        invalidateBoard(window);
+        invalidateBoard(game.view);
         break;
     case IDM_HINT:
         game.hintSwitch = !game.hintSwitch;
-        setChecked(window, IDM_HINT, game.hintSwitch);
+        setChecked(game.view, IDM_HINT, game.hintSwitch);
         break;
-    case IDM_HELP: showHelp(window); break;
-    case IDM_ABOUT: showAbout(window); break;
+    case IDM_HELP: showHelp(game.view); break;
+    case IDM_ABOUT: showAbout(game.view); break;
     default: break;
     }
 }

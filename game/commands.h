@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "game/game_view.h"
 
 // A command id from a menu item or a toolbar button; other ids do nothing.
-void onCommand(GameState& game, WindowHandle window, int id);
+void onCommand(GameState& game, int id);

@@ -58,25 +58,25 @@ bool writeFileReplacing(const FilePath& path, const std::string& bytes)
     return beginReplacement(systemPath, "numpl", replacement) && finishReplacement(replacement, bytes);
 }
 
-void savePuzzleFile(GameState& game, WindowHandle owner, const Grid& grid)
+void savePuzzleFile(GameState& game, const Grid& grid)
 {
     FilePath path;
-    if (!chooseSaveFile(owner, levelOfLastStart(game), path))
+    if (!chooseSaveFile(game.view, levelOfLastStart(game), path))
         return;
     if (!writeFileReplacing(path, puzzleFileText(grid))) {
-        showMessage(owner, "ファイルを保存できませんでした", kBoxNotice);
+        showMessage(game.view, "ファイルを保存できませんでした", kBoxNotice);
     }
 }
 
-void openPuzzleFile(GameState& game, WindowHandle window, const FilePath& chosen)
+void openPuzzleFile(GameState& game, const FilePath& chosen)
 {
     // A copy: the chosen path may live in a holder that a command under a notice reuses.
     const FilePath path = chosen;
     const LoadResult result = loadPuzzleFile(game, path);
     switch (result) {
-    case LoadResult::CannotOpen: showMessage(window, "ファイルを読み込めませんでした", kBoxNotice); return;
+    case LoadResult::CannotOpen: showMessage(game.view, "ファイルを読み込めませんでした", kBoxNotice); return;
     case LoadResult::BadFormat:
-        showMessage(window, "データファイルの形式が正しくないので読み込めません", kBoxNotice);
+        showMessage(game.view, "データファイルの形式が正しくないので読み込めません", kBoxNotice);
         return;
     case LoadResult::Started:
     case LoadResult::Refused:
@@ -87,26 +87,26 @@ void openPuzzleFile(GameState& game, WindowHandle window, const FilePath& chosen
     game.boardTouched = 1;
     if (result == LoadResult::Overtaken) {
         // The board holds another game now: its name stays in pane 1.
-        invalidateBoard(window);
+        invalidateBoard(game.view);
         return;
     }
 
-    printStatusText(window, 1, fileNameOf(path));
-    invalidateBoard(window);
+    printStatusText(game.view, 1, fileNameOf(path));
+    invalidateBoard(game.view);
 }
 
-void onLoadCommand(GameState& game, WindowHandle window)
+void onLoadCommand(GameState& game)
 {
     FilePath chosen;
-    const bool picked = chooseOpenFile(window, chosen);
+    const bool picked = chooseOpenFile(game.view, chosen);
     if (game.debugMode)
-        printStatusText(window, 2, L"DataDir=" + game.settings.dataDir);
+        printStatusText(game.view, 2, L"DataDir=" + game.settings.dataDir);
     if (!picked)
         return;
-    openPuzzleFile(game, window, chosen);
+    openPuzzleFile(game, chosen);
 }
 
-void onSaveCommand(GameState& game, WindowHandle window)
+void onSaveCommand(GameState& game)
 {
-    savePuzzleFile(game, window, game.board->puzzle);
+    savePuzzleFile(game, game.board->puzzle);
 }

@@ -6,7 +6,6 @@
 
 #include "game/file_path.h"
 #include "game/game_state.h"
-#include "game/game_view.h"
 #include "model/grid.h"
 
 enum class LoadResult : std::uint8_t {
@@ -23,12 +22,12 @@ LoadResult loadPuzzleFile(GameState& game, const FilePath& path);
 // of path, so that a failed save leaves the old file as it was and no other file behind.
 // False when anything failed.
 bool writeFileReplacing(const FilePath& path, const std::string& bytes);
-void savePuzzleFile(GameState& game, WindowHandle owner, const Grid& grid);
+void savePuzzleFile(GameState& game, const Grid& grid);
 
 // Loads a file chosen by the user, as the Load command does once the file dialog has
 // given the path: notices for files that cannot be used, the file name in status pane 1.
-void openPuzzleFile(GameState& game, WindowHandle window, const FilePath& path);
+void openPuzzleFile(GameState& game, const FilePath& path);
 
 // File menu commands Load and Save.
-void onLoadCommand(GameState& game, WindowHandle window);
-void onSaveCommand(GameState& game, WindowHandle window);
+void onLoadCommand(GameState& game);
+void onSaveCommand(GameState& game);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/game_view.h"
 #include "game/settings.h"
 #include "generator/random.h"
 #include "solver/puzzle_start.h"
@@ -18,6 +19,9 @@ enum class GameMode : std::int32_t { Game = 1, Edit = 2 };
 
 struct GameState {
     std::unique_ptr<Board> board;  // from the main window's creation to its close
+    // The window the game is shown in, for as long as the board lives (nullptr before and
+    // after): the game reaches it only by handing it to the services of game/game_view.h.
+    WindowHandle view = nullptr;
     Settings settings;             // as read at start-up; the window keeps its place here
     GameMode gameMode = GameMode::Edit;
     std::int32_t currentLevel = 0;  // Level of the last puzzle rated by a start

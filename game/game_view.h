@@ -18,8 +18,8 @@ constexpr int kAnswerOk = 1;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
-// Every service is given the main window (nullptr once it has closed: the service then
-// does nothing, or what it can without the window).
+// Every service is given the game's view, GameState::view: the main window, or nullptr
+// once it has closed (the service then does nothing, or what it can without the window).
 
 // Formats like printf (no floating point) into one status-bar pane, 0 to 2; longer
 // results than 1023 characters are cut.

@@ -103,7 +103,8 @@ void trackWindowRect(WindowState& state)
 void onCreate(WindowState& state)
 {
     createEntryBox(state);
-    state.game.board = std::make_unique<Board>(state.window);
+    state.game.board = std::make_unique<Board>();
+    state.game.view = state.window;
     InitCommonControls();
     createStatusBar(state);
     createToolBar(state);
@@ -137,6 +138,7 @@ void onClose(WindowState& state)
         return;
     writeSettings(state.game.settings);
     state.game.board.reset();
+    state.game.view = nullptr;
     DestroyWindow(state.window);
 }
 
@@ -167,7 +169,7 @@ void onCommandMessage(WindowState& state, WPARAM wParam)
     // New and a start block the window while the solver works.
     bool longWork = id == IDM_NEW || id == IDM_MODE;
     HCURSOR previous = longWork ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr;
-    onCommand(state.game, state.window, id);
+    onCommand(state.game, id);
     if (longWork)
         SetCursor(previous);
 }
@@ -181,12 +183,12 @@ void onDropFiles(WindowState& state, HDROP drop)
     const bool named = length > 0 && DragQueryFileW(drop, 0, path.data(), length + 1) > 0;
     DragFinish(drop);
     if (named)
-        openPuzzleFile(state.game, state.window, path.data());
+        openPuzzleFile(state.game, path.data());
 }
 
 void onOpenStartFile(WindowState& state)
 {
-    openPuzzleFile(state.game, state.window, state.startFile);
+    openPuzzleFile(state.game, state.startFile);
 }
 
 LRESULT handleMessage(WindowState& state, UINT message, WPARAM wParam, LPARAM lParam)

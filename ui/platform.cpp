@@ -97,7 +97,9 @@ void showWaitCursor(WindowHandle window, bool on)
 
 void invalidateBoard(WindowHandle window)
 {
-    InvalidateRect(static_cast<HWND>(window), nullptr, TRUE);
+    // A null window would stand for every window of the screen.
+    if (window != nullptr)
+        InvalidateRect(static_cast<HWND>(window), nullptr, TRUE);
 }
 
 void requestClose(WindowHandle window)

@@ -140,9 +140,9 @@ TEST_F(GameTest, RefusedStartIsRatedForTheSaveDialog)
     fillPuzzle(firstDigits(14).c_str());
     EXPECT_FALSE(startGame(game, game.board->puzzle));
     fakeView.saveFileAnswer.reset();  // the dialog is cancelled
-    onSaveCommand(game, game.board->mainWindow);
+    onSaveCommand(game);
     EXPECT_EQ(fakeView.lastSaveLevel, rater.rating.level);
-    onSaveCommand(game, game.board->mainWindow);
+    onSaveCommand(game);
     EXPECT_EQ(fakeView.lastSaveLevel, rater.rating.level);
     EXPECT_EQ(fakeView.waitCursors, 1);
 
@@ -150,7 +150,7 @@ TEST_F(GameTest, RefusedStartIsRatedForTheSaveDialog)
     fillPuzzle(kUniquePuzzle);
     EXPECT_TRUE(startGame(game, game.board->puzzle));
     const std::int32_t level = game.currentLevel;
-    onSaveCommand(game, game.board->mainWindow);
+    onSaveCommand(game);
     EXPECT_EQ(fakeView.lastSaveLevel, level);
     EXPECT_EQ(fakeView.waitCursors, 1);
 }
@@ -210,11 +210,11 @@ TEST_F(GameTest, DebugModeShowsRatingDetailsOfAStart)
 TEST_F(GameTest, ModeCommandStartsFromEditAndReturnsWithoutQuestion)
 {
     fillPuzzle(kUniquePuzzle);
-    onCommand(game, game.board->mainWindow, IDM_MODE);
+    onCommand(game, IDM_MODE);
     EXPECT_EQ(game.gameMode, GameMode::Game);
     game.board->puzzle.at(0, 2).setValue(4);
 
-    onCommand(game, game.board->mainWindow, IDM_MODE);
+    onCommand(game, IDM_MODE);
     EXPECT_EQ(game.gameMode, GameMode::Edit);
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(game.board->puzzle.at(0, 2).digit(), 4);
@@ -240,7 +240,7 @@ TEST_P(DeclinedCommandTest, NoLeavesEverythingAsItWas)
     game.boardTouched = 1;
     fakeView.answers.push_back(kAnswerNo);
 
-    onCommand(game, game.board->mainWindow, c.id);
+    onCommand(game, c.id);
 
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, c.question);
@@ -264,19 +264,19 @@ TEST_F(GameTest, RestartNeedsATouchedBoardAndClearsTheTouch)
 {
     fillPuzzle(kUniquePuzzle);
     game.board->puzzle.at(0, 2).setValue(4);
-    onCommand(game, game.board->mainWindow, IDM_RESTART);
+    onCommand(game, IDM_RESTART);
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(game.board->puzzle.at(0, 2).digit(), 4);
 
     game.boardTouched = 1;
-    onCommand(game, game.board->mainWindow, IDM_RESTART);
+    onCommand(game, IDM_RESTART);
     EXPECT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(game.boardTouched, 0);
     EXPECT_EQ(game.board->puzzle.at(0, 2).digit(), 0);
     EXPECT_EQ(countFilled(game.board->puzzle), 30);
     EXPECT_EQ(fakeView.invalidations, 1);
 
-    onCommand(game, game.board->mainWindow, IDM_RESTART);
+    onCommand(game, IDM_RESTART);
     EXPECT_EQ(fakeView.messages.size(), 1u);
 }
 
@@ -284,7 +284,7 @@ TEST_F(GameTest, ClearEmptiesTheGridAndReturnsToEditMode)
 {
     fillPuzzle(kUniquePuzzle);
     setMode(game, GameMode::Game);
-    onCommand(game, game.board->mainWindow, IDM_CLEAR);
+    onCommand(game, IDM_CLEAR);
     EXPECT_EQ(countFilled(game.board->puzzle), 0);
     EXPECT_EQ(game.gameMode, GameMode::Edit);
     EXPECT_FALSE(isChecked(kModeButton));
@@ -313,7 +313,7 @@ TEST_P(SolveTest, ShowsTheAnswerOnlyWhereAllowed)
     answerPaintedDuringBox = false;
     fakeView.whileBoxIsUp = [this] { answerPaintedDuringBox = game.showingAnswer != 0; };
 
-    onCommand(game, game.board->mainWindow, IDM_SOLVE);
+    onCommand(game, IDM_SOLVE);
 
     EXPECT_EQ(game.showingAnswer, 0);
     EXPECT_EQ(answerPaintedDuringBox, c.answerShown);
@@ -344,11 +344,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, SolveTest,
 
 TEST_F(GameTest, SimpleCommandsReachTheirServices)
 {
-    onCommand(game, game.board->mainWindow, IDM_EXIT);
-    onCommand(game, game.board->mainWindow, IDM_HELP);
-    onCommand(game, game.board->mainWindow, IDM_ABOUT);
-    onCommand(game, game.board->mainWindow, 0);
-    onCommand(game, game.board->mainWindow, 1999);
+    onCommand(game, IDM_EXIT);
+    onCommand(game, IDM_HELP);
+    onCommand(game, IDM_ABOUT);
+    onCommand(game, 0);
+    onCommand(game, 1999);
     EXPECT_EQ(fakeView.closeRequests, 1);
     EXPECT_EQ(fakeView.helpShown, 1);
     EXPECT_EQ(fakeView.aboutShown, 1);
@@ -358,11 +358,11 @@ TEST_F(GameTest, SimpleCommandsReachTheirServices)
 
 TEST_F(GameTest, HintCommandTogglesTheSwitchThatMenuAndButtonShow)
 {
-    onCommand(game, game.board->mainWindow, IDM_HINT);
+    onCommand(game, IDM_HINT);
     EXPECT_TRUE(game.hintSwitch);
     EXPECT_TRUE(isChecked(IDM_HINT));
     EXPECT_TRUE(fakeView.menuChecked[IDM_HINT]);
-    onCommand(game, game.board->mainWindow, IDM_HINT);
+    onCommand(game, IDM_HINT);
     EXPECT_FALSE(game.hintSwitch);
     EXPECT_FALSE(isChecked(IDM_HINT));
     EXPECT_FALSE(fakeView.menuChecked[IDM_HINT]);
@@ -373,7 +373,7 @@ TEST_F(GameTest, NewInEditModeAsksNothingAndStartsAGame)
     setRandomSeed(game.random, 1234);
     game.board->puzzle.at(0, 0).setMemo("12");
     game.boardTouched = 1;
-    onCommand(game, game.board->mainWindow, IDM_NEW);
+    onCommand(game, IDM_NEW);
 
     EXPECT_TRUE(fakeView.messages.empty());
     EXPECT_EQ(game.gameMode, GameMode::Game);
@@ -399,7 +399,7 @@ TEST_F(GameTest, NewInGameModeGoesAheadOnYes)
     setRandomSeed(game.random, 99);
     fillPuzzle(kUniquePuzzle);
     setMode(game, GameMode::Game);
-    onCommand(game, game.board->mainWindow, IDM_NEW);
+    onCommand(game, IDM_NEW);
     ASSERT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(fakeView.messages[0].text, "New Gameを開始しますか？");
     EXPECT_EQ(game.gameMode, GameMode::Game);

@@ -36,7 +36,8 @@ class GameTest : public ::testing::Test {
     void SetUp() override
     {
         fakeView.reset();
-        game.board = std::make_unique<Board>(reinterpret_cast<WindowHandle>(1));
+        game.board = std::make_unique<Board>();
+        game.view = reinterpret_cast<WindowHandle>(1);
     }
     void TearDown() override
     {

@@ -301,12 +301,12 @@ class PuzzleFileTest : public GameTest {
     void load(const std::string& path)
     {
         fakeView.openFileAnswer = widePath(path);
-        onLoadCommand(game, game.board->mainWindow);
+        onLoadCommand(game);
     }
     std::string save(const std::string& path)
     {
         fakeView.saveFileAnswer = widePath(path);
-        onSaveCommand(game, game.board->mainWindow);
+        onSaveCommand(game);
         return contents(path);
     }
 };
@@ -378,12 +378,14 @@ TEST_F(PuzzleFileTest, WindowClosedUnderTheRefusalLeavesTheReleasedBoardAlone)
     lines[0] = "5,7,0,0,0,0,0,0,0,";
     lines[17] = "#12,,,,,,,,,";
     const std::string path = put("few.csv", fileOf(lines));
-    // The notice has no owner: the window can be closed while it is up.
+    // The notice has no owner: the window can be closed while it is up, and the close
+    // releases the board and the view as the window's close does.
     fakeView.whileBoxIsUp = [this] {
         game.board.reset();
+        game.view = nullptr;
     };
     fakeView.openFileAnswer = widePath(path);
-    onLoadCommand(game, reinterpret_cast<WindowHandle>(1));
+    onLoadCommand(game);
     EXPECT_EQ(fakeView.messages.size(), 1u);
     EXPECT_EQ(game.board, nullptr);
     EXPECT_EQ(game.boardTouched, 0);
@@ -405,7 +407,7 @@ void nestedLoad(GameState& game, const char* name)
 {
     const std::string path = nestedFolder + "/" + name;
     fakeView.openFileAnswer = widePath(path);
-    onLoadCommand(game, game.board->mainWindow);
+    onLoadCommand(game);
 }
 
 class NestedCommandTest : public PuzzleFileTest, public ::testing::WithParamInterface<NestedCommand> {};
@@ -442,12 +444,9 @@ TEST_P(NestedCommandTest, RefusedLoadPutsItsMemosAndNameOnlyOnItsOwnGame)
 INSTANTIATE_TEST_SUITE_P(
     Commands, NestedCommandTest,
     ::testing::Values(
-        NestedCommand{"New", [](GameState& game) { onCommand(game, game.board->mainWindow, IDM_NEW); },
-                      "New game", false},
-        NestedCommand{"Clear", [](GameState& game) { onCommand(game, game.board->mainWindow, IDM_CLEAR); },
-                      "before.csv", false},
-        NestedCommand{"Start", [](GameState& game) { onCommand(game, game.board->mainWindow, IDM_MODE); },
-                      "before.csv", false},
+        NestedCommand{"New", [](GameState& game) { onCommand(game, IDM_NEW); }, "New game", false},
+        NestedCommand{"Clear", [](GameState& game) { onCommand(game, IDM_CLEAR); }, "before.csv", false},
+        NestedCommand{"Start", [](GameState& game) { onCommand(game, IDM_MODE); }, "before.csv", false},
         NestedCommand{"RefusedLoad",
                       [](GameState& game) {
                           nestedLoad(game, "other.csv");
@@ -463,8 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing that changes the game: the Load goes on as if alone.
         NestedCommand{"LoadOfNoFile", [](GameState& game) { nestedLoad(game, "missing.csv"); }, "few.csv",
                       true},
-        NestedCommand{"Hint", [](GameState& game) { onCommand(game, game.board->mainWindow, IDM_HINT); },
-                      "few.csv", true}),
+        NestedCommand{"Hint", [](GameState& game) { onCommand(game, IDM_HINT); }, "few.csv", true}),
     [](const ::testing::TestParamInfo<NestedCommand>& info) { return std::string(info.param.name); });
 
 TEST_F(PuzzleFileTest, NoMemoRowsKeepTheMemosOfThePlayersDigitsOnly)
@@ -527,7 +525,7 @@ TEST_F(PuzzleFileTest, DebugModeShowsTheFolderAlsoWhenCancelled)
 {
     game.settings.dataDir = L"Z:\\games\\Дмитрий 说\\puzzles";
     game.debugMode = 1;
-    onLoadCommand(game, game.board->mainWindow);
+    onLoadCommand(game);
     EXPECT_EQ(fakeView.widePanes[2], L"DataDir=" + game.settings.dataDir);
     EXPECT_EQ(fakeView.panes[1], "");
     EXPECT_EQ(game.boardTouched, 0);
@@ -604,7 +602,7 @@ TEST_F(PuzzleFileTest, SaveProposesTheLevelAndReplacesWithoutLeftovers)
 
 TEST_F(PuzzleFileTest, SaveCancelledWritesNothing)
 {
-    onSaveCommand(game, game.board->mainWindow);
+    onSaveCommand(game);
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_TRUE(fakeView.messages.empty());
 }
@@ -626,7 +624,7 @@ TEST_F(PuzzleFileTest, FailedSaveIsReportedAndKeepsTheOldFileAlone)
         fakeView.saveFileAnswer = widePath(c.path);
         {
             const FileSizeLimit full(c.fileSizeLimit);
-            onSaveCommand(game, game.board->mainWindow);
+            onSaveCommand(game);
         }
         ASSERT_EQ(fakeView.messages.size(), 1u) << c.path;
         EXPECT_EQ(fakeView.messages[0].text, "ファイルを保存できませんでした");
