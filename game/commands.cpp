@@ -13,6 +13,37 @@ bool confirmed(const GameState& game, const char* question)
     return showMessage(game.view, question, kBoxConfirm) == kAnswerYes && game.board != nullptr;
 }
 
+// A game in progress is given up only on Yes; in Edit mode there is nothing to lose.
+void onNewCommand(GameState& game)
+{
+    if (game.gameMode != GameMode::Edit && !confirmed(game, "New Gameを開始しますか？"))
+        return;
+    newGame(game);
+    invalidateBoard(game.view);
+}
+
+// Back to Edit at once; a start checks the puzzle on the board.
+void onModeCommand(GameState& game)
+{
+    if (game.gameMode == GameMode::Game) {
+        setMode(game, GameMode::Edit);
+    } else {
+        startGame(game, game.board->puzzle);
+    }
+}
+
+// Only after a press on the board or a Load since the last Restart.
+void onRestartCommand(GameState& game)
+{
+    if (!game.boardTouched)
+        return;
+    if (!confirmed(game, "本当にやり直しますか？"))
+        return;
+    game.boardTouched = 0;
+    game.board->restart();
+    invalidateBoard(game.view);
+}
+
 void showAnswer(GameState& game)
 {
     if (game.currentLevel > 3 && !game.debugMode) {
@@ -28,6 +59,28 @@ void showAnswer(GameState& game)
     invalidateBoard(game.view);
 }
 
+void onSolveCommand(GameState& game)
+{
+    if (game.gameMode == GameMode::Game)
+        showAnswer(game);
+}
+
+void onClearCommand(GameState& game)
+{
+    if (!confirmed(game, "本当にデータ消去しますか？"))
+        return;
+    game.board->clearAll();
+    ++game.boardChanges;
+    setMode(game, GameMode::Edit);
+    invalidateBoard(game.view);
+}
+
+void onHintCommand(GameState& game)
+{
+    game.hintSwitch = !game.hintSwitch;
+    setChecked(game.view, IDM_HINT, game.hintSwitch);
+}
+
 }  // namespace
 
 void onCommand(GameState& game, int id)
@@ -35,47 +88,15 @@ void onCommand(GameState& game, int id)
     if (game.board == nullptr)
         return;
     switch (id) {
-    case IDM_NEW:
-        if (game.gameMode != GameMode::Edit && !confirmed(game, "New Gameを開始しますか？"))
-            return;
-        newGame(game);
-        invalidateBoard(game.view);
-        break;
+    case IDM_NEW: onNewCommand(game); break;
     case IDM_LOAD: onLoadCommand(game); break;
     case IDM_SAVE: onSaveCommand(game); break;
     case IDM_EXIT: requestClose(game.view); break;
-    case IDM_MODE:
-        if (game.gameMode == GameMode::Game) {
-            setMode(game, GameMode::Edit);
-        } else {
-            startGame(game, game.board->puzzle);
-        }
-        break;
-    case IDM_RESTART:
-        if (!game.boardTouched)
-            return;
-        if (!confirmed(game, "本当にやり直しますか？"))
-            return;
-        game.boardTouched = 0;
-        game.board->restart();
-        invalidateBoard(game.view);
-        break;
-    case IDM_SOLVE:
-        if (game.gameMode == GameMode::Game)
-            showAnswer(game);
-        break;
-    case IDM_CLEAR:
-        if (!confirmed(game, "本当にデータ消去しますか？"))
-            return;
-        game.board->clearAll();
-        ++game.boardChanges;
-        setMode(game, GameMode::Edit);
-        invalidateBoard(game.view);
-        break;
-    case IDM_HINT:
-        game.hintSwitch = !game.hintSwitch;
-        setChecked(game.view, IDM_HINT, game.hintSwitch);
-        break;
+    case IDM_MODE: onModeCommand(game); break;
+    case IDM_RESTART: onRestartCommand(game); break;
+    case IDM_SOLVE: onSolveCommand(game); break;
+    case IDM_CLEAR: onClearCommand(game); break;
+    case IDM_HINT: onHintCommand(game); break;
     case IDM_HELP: showHelp(game.view); break;
     case IDM_ABOUT: showAbout(game.view); break;
     default: break;
