@@ -1,14 +1,11 @@
-// The board with its puzzle and answer grids, the game state, and starting a game.
+// The board: the puzzle grid that the player works on and the answer of its game, the
+// operations on a cell that the presses make, and the hints.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "game/game_state.h"
 #include "model/cell.h"
 #include "model/grid.h"
-
-constexpr std::int32_t kMinimumGivens = 15;
 
 struct Board {
     Grid puzzle;
@@ -32,11 +29,3 @@ struct Board {
     void eliminateUnits(UnitKind kind);
     bool writeHint(std::int16_t row, std::int16_t col, std::int16_t set);
 };
-
-void newGame(GameState& game);
-bool startGame(GameState& game, const Grid& grid);
-// currentLevel, after rating the grid of a refused start if that is still to be done.
-std::int32_t levelOfLastStart(GameState& game);
-void setMode(GameState& game, GameMode mode);
-// Text of status pane 0.
-std::string modeText(const GameState& game, GameMode mode);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/board.h"
+#include "game/game_state.h"
 
 // The memo zone is a cell's upper strip, the value zone the rest.
 enum class Zone : std::uint8_t { Value, Memo };

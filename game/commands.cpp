@@ -3,6 +3,7 @@
 
 #include "game/board.h"
 #include "game/file_commands.h"
+#include "game/game_flow.h"
 #include "resources/resource.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "game/command_line.h"
 #include "game/commands.h"
 #include "game/file_commands.h"
+#include "game/game_flow.h"
 #include "game/game_view.h"
 #include "game/settings.h"
 #include "resources/resource.h"

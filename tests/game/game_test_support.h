@@ -5,6 +5,7 @@
 
 #include "fake_view.h"
 #include "game/board.h"
+#include "game/game_flow.h"
 #include "solver/puzzle_start.h"
 #include "solver/solver.h"
 
