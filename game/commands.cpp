@@ -4,6 +4,7 @@
 #include "game/board.h"
 #include "game/file_commands.h"
 #include "game/game_flow.h"
+#include "game/game_view.h"
 #include "resources/resource.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "game/board.h"
 #include "game/file_replacement.h"
 #include "game/game_flow.h"
+#include "game/game_view.h"
 #include "game/puzzle_file.h"
 
 LoadResult loadPuzzleFile(GameState& game, const FilePath& path)
