@@ -93,8 +93,9 @@ void dropRepeats(std::vector<Layout>& layouts)
 }
 
 // Writes at position p of the row's text the name of the digit in the layout's column
-// there, naming the digit if it is new. below: the text before p is already below the
-// level's smallest; false where the text goes above it, and the layout is given up.
+// there, naming the digit if it is new. below: the text up to p is already below the
+// level's smallest, kept up to date. False where the text goes above it: the layout is
+// given up.
 bool layCell(Level& level, Layout& layout, int p, bool& below)
 {
     const std::uint8_t d = level.rowDigits[layout.col[p]];
