@@ -30,6 +30,20 @@ work=$win32/lanes-test
 rm -rf "$work"
 mkdir -p "$work"
 
+# The SSE2 copy of the lanes' code takes its stack as aligned to 16 bytes (CMakeLists.txt):
+# the programs call into it only from solver.cpp, whose lane choice aligns it.
+nm=${NM:-i686-w64-mingw32-nm}
+sse2=$win32/CMakeFiles/numpl_lanes_sse2.dir
+[ -d "$sse2" ] || fail "no SSE2 copy of the lanes' code in $win32"
+"$nm" "$sse2"/solver/*.obj | awk 'NF == 3 && $2 ~ /^[TWDBR]$/ { print $3 }' | LC_ALL=C sort -u >"$work/sse2.symbols"
+find "$win32" -name '*.obj' ! -path "$sse2/*" ! -path '*/numpl_engine.dir/solver/solver.cpp.obj' |
+    while read -r object; do
+        "$nm" "$object" | awk -v object="$object" '$1 == "U" { print $2, object }'
+    done | LC_ALL=C sort >"$work/wanted"
+LC_ALL=C join "$work/sse2.symbols" "$work/wanted" >"$work/sse2.callers"
+[ ! -s "$work/sse2.callers" ] ||
+    { cat "$work/sse2.callers" >&2; fail "code outside solver.cpp calls the SSE2 copy of the lanes' code"; }
+
 # The native tool's results, once.
 native_generate() {
     # shellcheck disable=SC2086

@@ -33,12 +33,24 @@ using BuiltLanes = PlainLanes;
 // to run the plain lanes of a build that carries both.
 bool sse2LanesChosen();
 
+#if defined(NUMPL_HAS_SSE2_LANES) && defined(NUMPL_HAS_PLAIN_LANES)
+// The SSE2 build of the lanes' code takes its stack as aligned to 16 bytes, as it keeps it
+// for its own calls, so that it needs no frame pointer to realign it (CMakeLists.txt);
+// 32-bit Windows promises 4, and a window procedure or a thread may start the engine on
+// such a stack. This is the way in from the rest of the program: it aligns the stack once.
+template <class Job>
+__attribute__((force_align_arg_pointer, noinline)) auto onSse2Lanes(Job& job) -> decltype(job(Sse2Lanes{}))
+{
+    return job(Sse2Lanes{});
+}
+#endif
+
 // job(Sse2Lanes{}) or job(PlainLanes{}), as chosen.
 template <class Job> inline auto onChosenLanes(Job&& job) -> decltype(job(BuiltLanes{}))
 {
 #if defined(NUMPL_HAS_SSE2_LANES) && defined(NUMPL_HAS_PLAIN_LANES)
     if (sse2LanesChosen())
-        return job(Sse2Lanes{});
+        return onSse2Lanes(job);
     return job(PlainLanes{});
 #else
     return job(BuiltLanes{});
