@@ -25,8 +25,10 @@ class FileReplacementTest : public ::testing::Test {
 
     void SetUp() override
     {
+        // The process's number too: the same test of another build tree may run at the same time.
         folder = fs::path(::testing::TempDir()) /
-                 (std::string("numpl_replacement_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 (std::string("numpl_replacement_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                  "_" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

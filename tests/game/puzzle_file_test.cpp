@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "game/commands.h"
 #include "game/file_commands.h"
 #include "game/puzzle_file.h"
@@ -272,7 +274,9 @@ class PuzzleFileTest : public GameTest {
     {
         GameTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("numpl_") + info->test_suite_name() + "_" + info->name();
+        // The process's number too: the same test of another build tree may run at the same time.
+        std::string name = std::string("numpl_") + info->test_suite_name() + "_" + info->name() + "_" +
+                           std::to_string(getpid());
         for (char& c : name) {
             if (c == '/')
                 c = '_';
