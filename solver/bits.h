@@ -79,22 +79,6 @@ NUMPL_HOT_INLINE constexpr int countBits(std::uint32_t bits)
     return static_cast<int>((v * 0x01010101u) >> 24);
 }
 
-// The smallest digit of each digit set, 0 for the empty set: digitOf, looked up without a
-// branch.
-struct LowestDigits {
-    std::int8_t of[512];
-    constexpr LowestDigits() : of()
-    {
-        for (int s = 1; s < 512; ++s) {
-            int d = 1;
-            while (!(s & (1 << (d - 1))))
-                ++d;
-            of[s] = static_cast<std::int8_t>(d);
-        }
-    }
-};
-constexpr LowestDigits kLowestDigits;
-
 NUMPL_HOT_INLINE std::int8_t lowestDigit(DigitSet set)
 {
     return kLowestDigits.of[set & kAllDigits];
