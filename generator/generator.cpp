@@ -66,7 +66,8 @@ void Generator::dig(std::int32_t count)
         // Only the count is read, so the counting search runs on the digits alone, without
         // a Solver's cells and candidate sets.
         DigitSet digits[81];
-        digitBits(cells, digits);
+        for (int i = 0; i < 81; ++i)
+            digits[i] = cells[i].valueBit;
         const std::int32_t answers = countUpTo(digits, 2, nullptr);
         if (answers == 1) {
             mark.markRemoved();

@@ -63,9 +63,9 @@ void reversibleLines(RandomSource& random, int lines[9])
 Level levelOf(const std::int8_t digits[81])
 {
     // The rating of a game start, on the digits as they are.
-    DigitSet bits[81];
-    digitBits(digits, bits);
-    PuzzleStart start(bits);
+    Digits puzzle;
+    std::memcpy(puzzle.of, digits, sizeof puzzle.of);
+    PuzzleStart start(puzzle);
     start.rate();
     return start.rating.level;
 }
@@ -73,7 +73,8 @@ Level levelOf(const std::int8_t digits[81])
 std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81])
 {
     DigitSet bits[81];
-    digitBits(digits, bits);
+    for (int i = 0; i < 81; ++i)
+        bits[i] = digitBit(digits[i]);
     return countUpTo(bits, 2, first);
 }
 

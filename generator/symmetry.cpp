@@ -45,7 +45,8 @@ Orbits::Orbits(Symmetry symmetry) : count(0)
 void digOrbits(RandomSource& random, std::int8_t digits[81], std::int32_t count, const Orbits& orbits)
 {
     DigitSet bits[81];
-    digitBits(digits, bits);
+    for (int i = 0; i < 81; ++i)
+        bits[i] = digitBit(digits[i]);
     DigState state[81];
     for (int o = 0; o < orbits.count; ++o)
         state[o] = digits[orbits.cells[o][0]] != 0 ? Open : Removed;

@@ -149,8 +149,23 @@ bool isSolved(const Grid& grid)
     return true;
 }
 
-void digitBits(const std::int8_t digits[81], DigitSet bits[81])
+Digits Grid::digits() const
 {
-    for (int i = 0; i < 81; ++i)
-        bits[i] = digitBit(digits[i]);
+    Digits digits;
+    for (int i = 0; i < 81; ++i) {
+        digits[i] = static_cast<std::int8_t>(cells[i].digit());
+    }
+    return digits;
+}
+
+void copyDigits(Grid& destination, const Digits& digits, const Digits& givens)
+{
+    for (int i = 0; i < 81; ++i) {
+        Cell& d = destination[i];
+        d.clear();
+        if (givens[i] != 0)
+            d.setGiven(digits[i]);
+        else
+            d.setValue(digits[i]);
+    }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/cell.h"
+#include "model/digits.h"
 
 // The 81 cells of a grid, index = row * 9 + column, row 0 at the top: empty, or with the
 // givens of an 81-character text ('1' to '9' a given, anything else empty). A copy has
@@ -12,6 +13,9 @@ struct Grid {
     Cell cells[81];
 
     explicit Grid(const char* digits = nullptr);
+
+    // The digits of the cells, givens and players' digits alike.
+    Digits digits() const;
 
     Cell& at(int row, int col) { return cells[row * 9 + col]; }
     const Cell& at(int row, int col) const { return cells[row * 9 + col]; }
@@ -52,11 +56,6 @@ extern const UnitIndexes unitIndexes;
 
 std::int32_t countFilled(const Grid& grid);
 bool isSolved(const Grid& grid);
-// The digits of the grid's cells as bits, 0 for an empty cell.
-inline void digitBits(const Grid& grid, DigitSet bits[81])
-{
-    for (int i = 0; i < 81; ++i)
-        bits[i] = grid.cells[i].valueBit;
-}
-// The digits 0 (empty) to 9 as bits.
-void digitBits(const std::int8_t digits[81], DigitSet bits[81]);
+// The digits into the cells of the grid, as givens where `givens` holds a digit and as
+// players' digits elsewhere.
+void copyDigits(Grid& destination, const Digits& digits, const Digits& givens);

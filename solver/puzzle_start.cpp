@@ -1,29 +1,20 @@
 #include "solver/puzzle_start.h"
 
-#include <cstring>
-
-#include "solver/bits.h"
-
-PuzzleStart::PuzzleStart(const Grid& grid) : rated(false)
+PuzzleStart::PuzzleStart(const Grid& grid) : puzzle(grid.digits()), rated(false)
 {
-    digitBits(grid, puzzle);
     takePuzzleDigits();
 }
 
-PuzzleStart::PuzzleStart(const DigitSet digits[81]) : rated(false)
+PuzzleStart::PuzzleStart(const Digits& digits) : puzzle(digits), rated(false)
 {
-    for (int i = 0; i < 81; ++i)
-        puzzle[i] = digits[i];
     takePuzzleDigits();
 }
 
 void PuzzleStart::takePuzzleDigits()
 {
-    for (int i = 0; i < 81; ++i) {
-        counted.solution[i] = lowestDigit(puzzle[i]);
-        rating.nums = static_cast<std::int16_t>(rating.nums + (puzzle[i] != 0));
-    }
-    std::memcpy(rating.solution, counted.solution, sizeof rating.solution);
+    counted.solution = puzzle;
+    rating.solution = puzzle;
+    rating.nums = static_cast<std::int16_t>(puzzle.count());
 }
 
 void PuzzleStart::countSolutions(bool firstOfSeveral)
@@ -46,10 +37,7 @@ void PuzzleStart::rate()
 
 void PuzzleStart::copySolution(Grid& destination) const
 {
-    std::uint8_t given[81];
-    for (int i = 0; i < 81; ++i)
-        given[i] = puzzle[i] != 0;
-    copyDigits(destination, counted.solution, given);
+    copyDigits(destination, counted.solution, puzzle);
 }
 
 PuzzleStart startPuzzle(const Grid& grid)

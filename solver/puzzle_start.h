@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "model/cell.h"
+#include "model/digits.h"
 #include "model/grid.h"
 #include "solver/solver.h"
 
 struct PuzzleStart {
-    DigitSet puzzle[81];  // the digits started from, as bits (0 for an empty cell)
+    Digits puzzle;  // the digits started from
     // The count's and the rating's results as the Solver gave them; before its job each
     // holds the puzzle's digits as its solution and the rating its nums.
     SolutionCount counted;
@@ -19,8 +20,7 @@ struct PuzzleStart {
 
     // Takes the digits of the grid's cells, players' digits and givens alike.
     explicit PuzzleStart(const Grid& grid);
-    // Takes the digits as bits, 0 for an empty cell.
-    explicit PuzzleStart(const DigitSet digits[81]);
+    explicit PuzzleStart(const Digits& digits);
 
     void countSolutions(bool firstOfSeveral = false);
     // Rates the puzzle, unless that is done.

@@ -141,7 +141,7 @@ template <class L, class T> bool Solver::rateFrom(T trace)
     // filled cell's set is empty after a logic pass, and the full sets recomputeCandidates
     // gives filled cells are emptied by the first naked singles, before anything places.
     // So going back to the digits saved here is what undoing the branch's trail gives.
-    WorkState::Digits before;
+    WorkState::SavedDigits before;
     state.saveDigits(before);
     for (std::int16_t d = 1; d <= 9; ++d) {
         if (!(cands & (1u << (d - 1))))

@@ -21,8 +21,8 @@
 
 template <class L> bool Solver::countWith()
 {
-    std::int8_t digits[81];
-    counted.count = countUpToWith<L>(state.bit, 2, digits);
+    Digits digits;
+    counted.count = countUpToWith<L>(state.bit, 2, digits.of);
     if (counted.count == 2) {
         if (!firstOfSeveral)
             return false;
@@ -31,8 +31,7 @@ template <class L> bool Solver::countWith()
             return false;
     }
     if (counted.count > 0)
-        for (int i = 0; i < 81; ++i)
-            counted.solution[i] = digits[i];
+        counted.solution = digits;
     return counted.count == 1;
 }
 
@@ -45,9 +44,12 @@ template <class L> bool Solver::solveFirstWith(Grid& destination)
     const bool solved = solveFrom<L>();
     if (solved) {
         // The puzzle's digits as givens, those that the search found not.
-        std::int8_t digits[81];
+        Digits digits;
         state.readDigits(digits);
-        copyDigits(destination, digits, state.given);
+        Digits givens;
+        for (int i = 0; i < 81; ++i)
+            givens[i] = state.given[i] ? digits[i] : 0;
+        copyDigits(destination, digits, givens);
     }
     return solved;
 }
@@ -108,7 +110,7 @@ template <class L> void Solver::branchTo(int cell, std::int16_t digit, bool firs
 
 // From the state that prepare left, the first solution in the search order; the
 // grid has at least two.
-template <class L> bool Solver::firstSolution(std::int8_t digits[81])
+template <class L> bool Solver::firstSolution(Digits& digits)
 {
     for (;;) {
         const int cell = state.chooseBranchCell();
@@ -125,7 +127,7 @@ template <class L> bool Solver::firstSolution(std::int8_t digits[81])
             for (int i = 0; i < 81; ++i)
                 guess[i] = state.bit[i];
             guess[cell] = triedDigit(state, cell, b, b == lowest);
-            const std::int32_t n = countUpToWith<L>(guess, 2, digits);
+            const std::int32_t n = countUpToWith<L>(guess, 2, digits.of);
             if (n == 1)
                 return true;
             if (n == 2)

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/cell.h"
+#include "model/digits.h"
 #include "model/grid.h"
 #include "solver/work_state.h"
 
@@ -14,7 +15,7 @@ struct Rating {
     std::int16_t solvedSweep = 1;
     std::int16_t nums = 0;  // the puzzle's digits
     // The solution the rating reached; the puzzle's own digits when it reached none.
-    std::int8_t solution[81];
+    Digits solution;
 };
 
 // What the count finds out about a puzzle.
@@ -22,7 +23,7 @@ struct SolutionCount {
     std::int32_t count = 0;  // solutions: 0, 1, or 2 for several
     // The one solution when count is 1; else the puzzle's digits, or, counted with
     // firstOfSeveral, the first of several in the order of the Solver's search.
-    std::int8_t solution[81];
+    Digits solution;
 };
 
 class Solver {
@@ -42,9 +43,9 @@ class Solver {
     Rating rating;
     SolutionCount counted;
 
-    // From the digits of the grid's cells, or of the digits as bits (0 for an empty cell).
+    // From the digits of the grid's cells, or from the digits.
     explicit Solver(const Grid& source);
-    explicit Solver(const DigitSet digits[81]);
+    explicit Solver(const Digits& digits);
 
     // Run exactly one of the three jobs.
     bool rate();
@@ -54,17 +55,13 @@ class Solver {
     bool solveFirst(Grid& destination);
 
   private:
-    void start(const DigitSet digits[81]);
+    void start(const Digits& digits);
     // Each job, built for each kind of lanes; the three above run it on the chosen kind.
     template <class L, class T> bool rateWith(T trace);
     template <class L> bool countWith();
     template <class L> bool solveFirstWith(Grid& destination);
     template <class L, class T> bool rateFrom(T trace);
     template <class L> void branchTo(int cell, std::int16_t digit, bool first);
-    template <class L> bool firstSolution(std::int8_t digits[81]);
+    template <class L> bool firstSolution(Digits& digits);
     template <class L> bool solveFrom();
 };
-
-// Digits (0 for none) into the cells of a grid, as givens where `given` is set and as
-// players' digits elsewhere.
-void copyDigits(Grid& destination, const std::int8_t digits[81], const std::uint8_t given[81]);

@@ -22,14 +22,15 @@ constexpr std::uint16_t kAllUnits = 511;
 
 const CellUnits cellUnits = makeCellUnits();
 
-void WorkState::setDigits(const DigitSet digits[81])
+void WorkState::setDigits(const Digits& digits)
 {
-    std::int32_t count = 0;
-    for (int i = 0; i < 81; ++i) {
-        bit[i] = digits[i];
+    // Loops of their own: a store of a given flag might change the digits as far as the
+    // compiler knows, and in one loop each would be read again after it.
+    for (int i = 0; i < 81; ++i)
+        bit[i] = digits.bit(i);
+    for (int i = 0; i < 81; ++i)
         given[i] = digits[i] != 0;
-        count += digits[i] != 0;
-    }
+    const std::int32_t count = digits.count();
     for (int i = 81; i < kPaddedCells; ++i) {
         cand[i] = 0;
         bit[i] = 0;
@@ -64,7 +65,7 @@ void WorkState::refreshUnits()
         u = kAllUnits;
 }
 
-void WorkState::readDigits(std::int8_t digits[81]) const
+void WorkState::readDigits(Digits& digits) const
 {
     for (int i = 0; i < 81; ++i)
         digits[i] = lowestDigit(bit[i]);
@@ -131,7 +132,7 @@ void WorkState::undoTo(std::uint32_t mark)
     touchAll();
 }
 
-void WorkState::saveDigits(Digits& saved) const
+void WorkState::saveDigits(SavedDigits& saved) const
 {
     std::memcpy(saved.bit, bit, sizeof bit);
     std::memcpy(saved.units, units, sizeof units);
@@ -140,7 +141,7 @@ void WorkState::saveDigits(Digits& saved) const
     saved.trailSize = trailSize;
 }
 
-void WorkState::restoreDigits(const Digits& saved)
+void WorkState::restoreDigits(const SavedDigits& saved)
 {
     std::memcpy(bit, saved.bit, sizeof bit);
     std::memcpy(units, saved.units, sizeof units);

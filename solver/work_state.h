@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/cell.h"
+#include "model/digits.h"
 #include "model/grid.h"
 #include "solver/bits.h"
 #include "solver/lane_choice.h"
@@ -77,7 +78,7 @@ struct WorkState {
 
     // The digits (as bits, 0 for an empty cell), each of them a given; an empty trail. The
     // unit digits and the candidate sets follow with prepare.
-    void setDigits(const DigitSet digits[81]);
+    void setDigits(const Digits& digits);
     // The unit digits and the candidate sets from the digits: the state a job starts from.
     template <class L> void prepare()
     {
@@ -87,22 +88,22 @@ struct WorkState {
     // The unit digits, the count of filled cells and the clash flag from the digits.
     void refreshUnits();
     // The digits of the cells, 1 to 9 or 0 for an empty cell.
-    void readDigits(std::int8_t digits[81]) const;
+    void readDigits(Digits& digits) const;
 
     bool place(int cell, std::int16_t digit);
     void undoTo(std::uint32_t mark);
     // The digits and what follows from them alone, as they were at a point of the trail.
-    struct Digits {
+    struct SavedDigits {
         DigitSet bit[kPaddedCells];
         DigitSet units[3][9];
         std::int32_t filled;
         bool clash;
         std::uint32_t trailSize;
     };
-    void saveDigits(Digits& saved) const;
+    void saveDigits(SavedDigits& saved) const;
     // Back to the saved digits, as undoTo would give if no cell placed since was filled at
     // the save (given flags stay: only empty cells, never given, are placed).
-    void restoreDigits(const Digits& saved);
+    void restoreDigits(const SavedDigits& saved);
     template <class L> void recomputeCandidates();
     template <class L> void eliminatePlaced(UnitKind kind);
     int chooseBranchCell() const;                     // cell index

@@ -82,7 +82,7 @@ inline Results engineJobs(const char* digits, bool withSolveFirst)
         Solver s(puzzle);
         r.rated = s.rate();
         Grid solution;
-        copyDigits(solution, s.rating.solution, s.state.given);
+        copyDigits(solution, s.rating.solution, puzzle.digits());
         r.ratedSolution = gridText(solution);
     }
     if (withSolveFirst) {

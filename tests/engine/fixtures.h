@@ -41,28 +41,7 @@ struct TestGrid {
 
 inline std::string digitsOf(const Grid& grid)
 {
-    std::string text(81, '0');
-    for (int i = 0; i < 81; ++i)
-        text[i] = static_cast<char>('0' + grid[i].digit());
-    return text;
-}
-
-// The 81 digits of a solution or a puzzle as the engine hands them out.
-inline std::string digitsOf(const std::int8_t* digits)
-{
-    std::string text(81, '0');
-    for (int i = 0; i < 81; ++i)
-        text[i] = static_cast<char>('0' + digits[i]);
-    return text;
-}
-
-// The digits of an 81-character text as bits: '1'-'9' a digit, anything else empty.
-inline void digitBits(const std::string& text, DigitSet bits[81])
-{
-    for (int i = 0; i < 81; ++i) {
-        const char c = i < static_cast<int>(text.size()) ? text[i] : '0';
-        bits[i] = c >= '1' && c <= '9' ? static_cast<DigitSet>(1u << (c - '1')) : 0;
-    }
+    return grid.digits().text();
 }
 
 // A solved grid used by several tests.

@@ -83,7 +83,7 @@ TEST(PuzzleStart, FirstOfSeveralFollowsTheSolversSearch)
     start.countSolutions(true);
     EXPECT_EQ(start.counted.count, 2);
     EXPECT_FALSE(start.rated) << "a count rates nothing";
-    EXPECT_EQ(digitsOf(start.counted.solution), digitsOf(counter.counted.solution));
+    EXPECT_EQ(start.counted.solution.text(), counter.counted.solution.text());
     Grid first;
     start.copySolution(first);
     EXPECT_TRUE(isSolved(first));

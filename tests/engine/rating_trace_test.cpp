@@ -138,7 +138,7 @@ void checkTrace(const std::string& puzzle, const std::string& where)
     EXPECT_EQ(traced.rating.level, plain.rating.level);
     EXPECT_EQ(traced.rating.solvedSweep, plain.rating.solvedSweep);
     EXPECT_EQ(traced.rating.nums, plain.rating.nums);
-    ASSERT_EQ(digitsOf(traced.rating.solution), digitsOf(plain.rating.solution));
+    ASSERT_EQ(traced.rating.solution.text(), plain.rating.solution.text());
     ASSERT_TRUE(solved);
     // The Level is what the path says: by the sweep that completed it, or by the deepest guess.
     if (trace.guesses.empty()) {
@@ -160,7 +160,7 @@ void checkTrace(const std::string& puzzle, const std::string& where)
     std::string reached(81, '0');
     for (int i = 0; i < 81; ++i)
         reached[i] = static_cast<char>('0' + checker.digit[i]);
-    EXPECT_EQ(reached, digitsOf(plain.rating.solution));
+    EXPECT_EQ(reached, plain.rating.solution.text());
     for (const TraceGuess& guess : trace.guesses)
         EXPECT_LE(guess.depth, trace.deepest);
 }

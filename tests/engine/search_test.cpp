@@ -27,9 +27,9 @@ bool completes(const Grid& solution, const std::string& puzzle)
     return true;
 }
 
-bool completes(const std::int8_t* solution, const std::string& puzzle)
+bool completes(const Digits& solution, const std::string& puzzle)
 {
-    return completes(TestGrid(digitsOf(solution)).grid, puzzle);
+    return completes(Grid(solution.text().c_str()), puzzle);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ TEST(Search, CountsAgreeWithBruteForce)
         ASSERT_EQ(counter.counted.count, expected) << puzzle;
         ++seen[expected];
         if (expected == 1) {
-            EXPECT_EQ(digitsOf(counter.counted.solution), brute.first) << puzzle;
+            EXPECT_EQ(counter.counted.solution.text(), brute.first) << puzzle;
         }
         if (expected >= 1) {
             EXPECT_TRUE(completes(counter.counted.solution, puzzle)) << puzzle;
@@ -184,7 +184,7 @@ TEST(Search, SolutionFlagsAndEdgeGrids)
     s.countSolutions();
     EXPECT_EQ(s.counted.count, 1);
     Grid solution;
-    copyDigits(solution, s.counted.solution, s.state.given);
+    copyDigits(solution, s.counted.solution, Digits(puzzle));
     for (int i = 0; i < 81; ++i)
         EXPECT_EQ(solution[i].isGiven(), puzzle[i] != '0') << i;
 
@@ -215,14 +215,14 @@ TEST(Search, SolutionFlagsAndEdgeGrids)
         counter.countSolutions();
         EXPECT_EQ(counter.counted.count, c.count) << c.what;
         if (c.count == 0) {
-            EXPECT_EQ(digitsOf(counter.counted.solution), c.text) << c.what;
+            EXPECT_EQ(counter.counted.solution.text(), c.text) << c.what;
         }
     }
     TestGrid full(kSolvedGrid);
     Solver counter(full);
     counter.countSolutions();
     EXPECT_EQ(counter.state.trailSize, 0u) << "a full grid is counted without branching";
-    EXPECT_EQ(digitsOf(counter.counted.solution), kSolvedGrid);
+    EXPECT_EQ(counter.counted.solution.text(), kSolvedGrid);
 }
 
 TEST(Search, SolveFirst)

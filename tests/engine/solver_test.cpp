@@ -29,10 +29,8 @@ int at(int row, int col)
 // recomputed.
 WorkState stateOf(const std::string& digits)
 {
-    DigitSet bits[81];
-    digitBits(digits, bits);
     WorkState s;
-    s.setDigits(bits);
+    s.setDigits(Digits(digits));
     s.prepare<BuiltLanes>();
     return s;
 }
@@ -43,10 +41,11 @@ WorkState blankState()
     return stateOf(std::string(81, '0'));
 }
 
-// The solution of a job in a grid of cells, as the game copies it.
+// The solution of a job in a grid of cells, as the game copies it: the puzzle's digits as
+// givens.
 struct SolutionGrid {
     Grid owned;
-    explicit SolutionGrid(const Solver& s) { copyDigits(owned, s.rating.solution, s.state.given); }
+    SolutionGrid(const Solver& s, const Grid& puzzle) { copyDigits(owned, s.rating.solution, puzzle.digits()); }
     const Grid& grid() const { return owned; }
 };
 
@@ -64,8 +63,8 @@ TEST(SolverState, ConstructionCopiesDigitsAsGivens)
     EXPECT_EQ(solver.rating.level, 1);
     EXPECT_EQ(solver.rating.solvedSweep, 1);
     EXPECT_EQ(solver.counted.count, 0);
-    EXPECT_EQ(digitsOf(solver.counted.solution), digitsOf(solver.rating.solution));
-    const SolutionGrid solution(solver);
+    EXPECT_EQ(solver.counted.solution.text(), solver.rating.solution.text());
+    const SolutionGrid solution(solver, source);
     for (int i = 0; i < 81; ++i) {
         const bool filled = source.grid[i].digit() != 0;
         EXPECT_EQ(solver.state.given[i] != 0, filled) << i;
@@ -274,7 +273,7 @@ TEST(Rating, LevelLagsOneSweepBehind)
             EXPECT_EQ(s.rating.solvedSweep, c.sweep) << c.puzzle;
         }
         EXPECT_EQ(s.rating.level, c.level) << c.puzzle;
-        EXPECT_TRUE(isSolved(SolutionGrid(s).grid())) << c.puzzle;
+        EXPECT_TRUE(isSolved(SolutionGrid(s, g).grid())) << c.puzzle;
     }
 }
 
@@ -291,6 +290,6 @@ TEST(Rating, ContradictionsRateFour)
         EXPECT_FALSE(s.rate()) << p;
         EXPECT_EQ(s.rating.level, 4) << p;
         EXPECT_EQ(s.rating.solvedSweep, 1) << p;
-        EXPECT_EQ(digitsOf(s.rating.solution), p) << "solution keeps the puzzle's digits";
+        EXPECT_EQ(s.rating.solution.text(), p) << "solution keeps the puzzle's digits";
     }
 }

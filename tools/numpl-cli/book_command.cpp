@@ -97,8 +97,7 @@ bool solvePuzzles(const std::vector<BookSource>& sources, bool explain, std::vec
             const bool rated = rater.rate(trace);
             puzzle.reason = briefReason(rater.rating, rated, trace, true);
         }
-        for (int i = 0; i < 81; ++i)
-            puzzle.solution[i] = static_cast<char>('0' + start.counted.solution[i]);
+        puzzle.solution = start.counted.solution.text();
         puzzles.push_back(puzzle);
     }
     return good;
@@ -109,7 +108,7 @@ bool gatherPuzzles(const BookOptions& options, std::vector<BookSource>& sources)
 {
     if (options.files.empty()) {
         return makePuzzles(options.make, [&sources](const Grid& puzzle, const PuzzleRating&) {
-                   sources.push_back(BookSource{gridDigits(puzzle), "made"});
+                   sources.push_back(BookSource{puzzle.digits().text(), "made"});
                    return true;
                }) == 0;
     }

@@ -24,7 +24,7 @@ bool takePuzzle(const char* folder, bool csv, const Grid& puzzle, const PuzzleRa
     std::string path;
     const bool written = folder == nullptr || writePuzzleFile(files, puzzle, rating.level, path);
     const char* separator = csv ? "," : " ";
-    std::string line = gridDigits(puzzle) + separator + std::to_string(rating.level) + separator +
+    std::string line = puzzle.digits().text() + separator + std::to_string(rating.level) + separator +
                        std::to_string(rating.ansCount);
     if (folder != nullptr && written)
         line += separator + (csv ? csvField(path) : path);

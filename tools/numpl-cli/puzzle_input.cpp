@@ -11,14 +11,6 @@
 #include "tools/numpl-cli/console_output.h"
 #include "tools/numpl-cli/file_system.h"
 
-std::string gridDigits(const Grid& grid)
-{
-    std::string text(81, '0');
-    for (int i = 0; i < 81; ++i)
-        text[i] = static_cast<char>('0' + grid[i].digit());
-    return text;
-}
-
 std::string inputError(const char* name, long lineNumber, const std::string& why)
 {
     char head[64];
@@ -99,7 +91,7 @@ struct PuzzleReader {
         if (isBlank(line) || line[0] == '#')
             return;
         if (parsePuzzleLine(line, puzzle, error))
-            take(gridDigits(puzzle), line, number);
+            take(puzzle.digits().text(), line, number);
         else
             sink.takeError(inputError(name, number, "not a puzzle: line " + error));
     }
@@ -205,7 +197,7 @@ void PuzzleReader::takeFile()
         for (int i = 0; i < 81 && givensOnly; ++i)
             if (data->digits[i / 9][i % 9] < 0)
                 puzzle[i].setGiven(0);
-        const std::string digits = gridDigits(puzzle);
+        const std::string digits = puzzle.digits().text();
         take(digits, digits, 0);
     } else if (data->digitRows > 0) {
         sink.takeError(inputError(name, lineNumber,

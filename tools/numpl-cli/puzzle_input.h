@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/grid.h"
 
 // Where the puzzles read go, in the order of the input: each puzzle's 81 digits ('0' for
 // an empty cell) with its line (0 for a puzzle file), or for a line that is no puzzle its
@@ -31,7 +30,5 @@ void readPuzzleText(const std::string& text, const char* name, bool givensOnly, 
 bool readPuzzleInputs(const std::vector<std::string>& names, bool givensOnly, PuzzleSink& sink,
                       const std::function<void(const char* name)>& startInput);
 
-// The grid's digits, '0' for an empty cell.
-std::string gridDigits(const Grid& grid);
 // The message for a line of the input: "numpl-cli: NAME:LINE: WHY".
 std::string inputError(const char* name, long lineNumber, const std::string& why);

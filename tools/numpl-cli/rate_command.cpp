@@ -27,9 +27,7 @@ std::string ratingText(const Grid& puzzle, const std::string& digits, bool csv)
     PuzzleStart start(puzzle);
     start.countSolutions(true);
     start.rate();
-    std::string solution(81, '0');
-    for (int i = 0; i < 81; ++i)
-        solution[i] = static_cast<char>('0' + start.counted.solution[i]);
+    const std::string solution = start.counted.solution.text();
     const char* separator = csv ? "," : " ";
     return (csv ? digits + separator : std::string()) + std::to_string(start.rating.level) + separator +
            std::to_string(start.rating.solvedSweep) + separator + std::to_string(start.rating.nums) + separator +
