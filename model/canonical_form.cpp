@@ -236,12 +236,12 @@ void layRow(Level& level, const std::uint8_t grid[2][9][9], const Layout& from, 
     layColumns(level, layout, 0, level.open);
 }
 
-void readBothWays(const std::uint8_t digits[81], std::uint8_t grid[2][9][9])
+void readBothWays(const Digits& digits, std::uint8_t grid[2][9][9])
 {
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
-            grid[0][r][c] = digits[r * 9 + c];
-            grid[1][c][r] = digits[r * 9 + c];
+            grid[0][r][c] = static_cast<std::uint8_t>(digits[r * 9 + c]);
+            grid[1][c][r] = static_cast<std::uint8_t>(digits[r * 9 + c]);
         }
 }
 
@@ -332,7 +332,7 @@ void writeRow(const Level& level, int row, CanonicalForm& form)
 
 }  // namespace
 
-CanonicalForm Canonicalizer::canonicalForm(const std::uint8_t digits[81])
+CanonicalForm Canonicalizer::canonicalForm(const Digits& digits)
 {
     readBothWays(digits, grid_);
     CanonicalForm form;
@@ -350,7 +350,7 @@ CanonicalForm Canonicalizer::canonicalForm(const std::uint8_t digits[81])
     return form;
 }
 
-CanonicalForm canonicalForm(const std::uint8_t digits[81])
+CanonicalForm canonicalForm(const Digits& digits)
 {
     Canonicalizer canonicalizer;
     return canonicalizer.canonicalForm(digits);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/digits.h"
+
 struct CanonicalForm {
     char text[82];  // 81 characters '0' to '9' and a NUL
 };
@@ -20,9 +22,8 @@ struct CanonicalForm {
 // The search for the canonical form with its working space, kept between calls so that a
 // run over many puzzles allocates once.
 struct Canonicalizer {
-    // digits: the 81 cells, row by row, 0 for an empty cell, else 1 to 9. Any such grid is
-    // taken, a digit twice in a unit included.
-    CanonicalForm canonicalForm(const std::uint8_t digits[81]);
+    // Any grid of digits is taken, a digit twice in a unit included.
+    CanonicalForm canonicalForm(const Digits& digits);
 
     // The rows of the result laid out so far, with what is still open about their columns.
     struct Layout {
@@ -51,4 +52,4 @@ struct Canonicalizer {
 };
 
 // The same with a working space of its own, for a single puzzle.
-CanonicalForm canonicalForm(const std::uint8_t digits[81]);
+CanonicalForm canonicalForm(const Digits& digits);

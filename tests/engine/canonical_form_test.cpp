@@ -69,10 +69,7 @@ std::string exhaustiveCanonicalForm(const std::string& puzzle)
 
 std::string canonicalText(const std::string& puzzle)
 {
-    std::uint8_t digits[81];
-    for (int i = 0; i < 81; ++i)
-        digits[i] = static_cast<std::uint8_t>(puzzle[i] - '0');
-    return canonicalForm(digits).text;
+    return canonicalForm(Digits(puzzle)).text;
 }
 
 // The puzzle rearranged by a random one of the rearrangements and its digits renamed.

@@ -3,7 +3,6 @@
 // the calls that the game makes.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <fstream>
 #include <random>
 #include <string>
@@ -244,30 +243,23 @@ BENCHMARK(BM_CountGeneratedPuzzle)->Unit(benchmark::kMicrosecond)->Repetitions(5
 // puzzles made as New makes them, BM_Canon/1 on the 44 sparse puzzles of the hostile set.
 void BM_Canon(benchmark::State& state)
 {
-    std::vector<std::array<std::uint8_t, 81>> puzzles;
+    std::vector<Digits> puzzles;
     if (state.range(0) == 0) {
         RandomSource random;
         setRandomSeed(random, 11);
         Grid g;
         for (int i = 0; i < 1000; ++i) {
             newPuzzle(random, 45, false, g);
-            std::array<std::uint8_t, 81> digits;
-            for (int k = 0; k < 81; ++k)
-                digits[k] = static_cast<std::uint8_t>(g[k].digit());
-            puzzles.push_back(digits);
+            puzzles.push_back(g.digits());
         }
     } else {
-        for (const HostilePuzzle& p : readHostilePuzzles(NUMPL_HOSTILE_PUZZLES)) {
-            std::array<std::uint8_t, 81> digits;
-            for (int k = 0; k < 81; ++k)
-                digits[k] = static_cast<std::uint8_t>(p.digits[k] >= '1' && p.digits[k] <= '9' ? p.digits[k] - '0' : 0);
-            puzzles.push_back(digits);
-        }
+        for (const HostilePuzzle& p : readHostilePuzzles(NUMPL_HOSTILE_PUZZLES))
+            puzzles.push_back(Digits(p.digits));
     }
     Canonicalizer canonicalizer;
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(canonicalizer.canonicalForm(puzzles[next].data()));
+        benchmark::DoNotOptimize(canonicalizer.canonicalForm(puzzles[next]));
         next = (next + 1) % puzzles.size();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));

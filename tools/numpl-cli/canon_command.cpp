@@ -66,10 +66,7 @@ int canonCommand(int argc, char** argv)
     int writeError = 0;  // of a flush before a message
     PuzzleSink sink;
     sink.takePuzzleLine = [&](const std::string& digits, const std::string& line) {
-        std::uint8_t cells[81];
-        for (int i = 0; i < 81; ++i)
-            cells[i] = static_cast<std::uint8_t>(digits[i] - '0');
-        const CanonicalForm form = canonicalizer.canonicalForm(cells);
+        const CanonicalForm form = canonicalizer.canonicalForm(Digits(digits));
         ++puzzles;
         if (!unique)
             writeText(stdout, std::string(form.text, 81) + "\n");
