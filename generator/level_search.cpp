@@ -60,25 +60,23 @@ void reversibleLines(RandomSource& random, int lines[9])
 
 }  // namespace
 
-Level levelOf(const std::int8_t digits[81])
+Level levelOf(const Digits& digits)
 {
     // The rating of a game start, on the digits as they are.
-    Digits puzzle;
-    std::memcpy(puzzle.of, digits, sizeof puzzle.of);
-    PuzzleStart start(puzzle);
+    PuzzleStart start(digits);
     start.rate();
     return start.rating.level;
 }
 
-std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81])
+std::int32_t solutionsOf(const Digits& digits, Digits* first)
 {
     DigitSet bits[81];
     for (int i = 0; i < 81; ++i)
-        bits[i] = digitBit(digits[i]);
+        bits[i] = digits.bit(i);
     return countUpTo(bits, 2, first);
 }
 
-void shuffledCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81])
+void shuffledCopy(RandomSource& random, const Digits& digits, Digits& copy)
 {
     int names[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     shuffle(random, names, 9);
@@ -96,7 +94,7 @@ void shuffledCopy(RandomSource& random, const std::int8_t digits[81], std::int8_
     }
 }
 
-void symmetricCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81], Symmetry symmetry)
+void symmetricCopy(RandomSource& random, const Digits& digits, Digits& copy, Symmetry symmetry)
 {
     if (symmetry == Symmetry::None) {
         shuffledCopy(random, digits, copy);
@@ -142,7 +140,7 @@ LevelSearch::LevelSearch(Level level, RandomSource& source, Symmetry layout)
     std::memset(&candidate, 0, sizeof candidate);
 }
 
-bool LevelSearch::step(std::int8_t puzzle[81])
+bool LevelSearch::step(Digits& puzzle)
 {
     if (copiesLeft == 0) {
         if (stepsSinceStart >= (symmetry == Symmetry::None ? kRestartAfter : kRestartByOrbitsAfter))
@@ -211,8 +209,8 @@ void LevelSearch::makeFreshByOrbits(SearchPuzzle& puzzle)
         for (int i = 0; i < 81; ++i)
             puzzle.solution[i] = static_cast<std::int8_t>(generator.cells[i].digit());
     }
-    std::memcpy(puzzle.digits, puzzle.solution, sizeof puzzle.digits);
-    digOrbits(random, puzzle.digits, 81, orbits);
+    puzzle.digits = puzzle.solution;
+    digOrbits(random, puzzle.digits.of, 81, orbits);
 }
 
 bool LevelSearch::changeOrbits(SearchPuzzle& puzzle)

@@ -13,14 +13,15 @@
 
 #include "generator/random.h"
 #include "generator/symmetry.h"
+#include "model/digits.h"
 #include "solver/work_state.h"
 
 // The Levels that puzzles dug deeper reach too seldom: from here on the search finds them.
 constexpr Level kFirstSearchedLevel = 9;
 
 struct SearchPuzzle {
-    std::int8_t digits[81];    // 0 for an empty cell
-    std::int8_t solution[81];  // its one solution
+    Digits digits;
+    Digits solution;  // its one solution
     std::int32_t hardness;     // the sum of its copies' Levels, each at most wanted + 1
 };
 
@@ -48,7 +49,7 @@ struct LevelSearch {
     // wanted; its digits are then in `puzzle` and the search begins anew, so that the
     // next puzzle found owes nothing to this one. Every puzzle it makes has exactly one
     // solution.
-    bool step(std::int8_t puzzle[81]);
+    bool step(Digits& puzzle);
     void restart()
     {
         poolCount = 0;
@@ -66,16 +67,16 @@ struct LevelSearch {
     void offer(const SearchPuzzle& puzzle);
 };
 
-// The Level that a game start gives the digits (0 for an empty cell).
-Level levelOf(const std::int8_t digits[81]);
+// The Level that a game start gives the digits.
+Level levelOf(const Digits& digits);
 // The solutions of the digits, up to two.
-std::int32_t solutionsOf(const std::int8_t digits[81], std::int8_t first[81]);
+std::int32_t solutionsOf(const Digits& digits, Digits* first);
 // A copy of the digits with the same solutions: the digits renamed, the bands and stacks,
 // the rows of each band and the columns of each stack in a random order, perhaps mirrored
 // on the main diagonal.
-void shuffledCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81]);
+void shuffledCopy(RandomSource& random, const Digits& digits, Digits& copy);
 // shuffledCopy by the moves that keep the symmetry of the givens: the digits renamed, and
 // the lines moved and mirrored only in ways that map the symmetry's orbits onto orbits
 // (for the turns and the mirrors, line 8 - k goes where line k goes, counted from the other
 // side; for the diagonal and the quarter turn, the columns move as the rows do).
-void symmetricCopy(RandomSource& random, const std::int8_t digits[81], std::int8_t copy[81], Symmetry symmetry);
+void symmetricCopy(RandomSource& random, const Digits& digits, Digits& copy, Symmetry symmetry);

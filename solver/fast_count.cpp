@@ -468,7 +468,7 @@ struct CountState {
 struct Counter {
     std::int32_t limit;
     std::int32_t found;
-    std::int8_t* first;
+    Digits* first;
 
     void search(CountState& s)
     {
@@ -479,7 +479,7 @@ struct Counter {
                 for (int d = 0; d < 9; ++d)
                     for (int b = 0; b < 3; ++b)
                         eachBit(s.cells[d][b],
-                                [&](int k) { first[27 * b + k] = static_cast<std::int8_t>(d + 1); });
+                                [&](int k) { (*first)[27 * b + k] = static_cast<std::int8_t>(d + 1); });
             ++found;
             return;
         }
@@ -506,7 +506,7 @@ struct Counter {
 
 }  // namespace
 
-template <class L> std::int32_t countUpToWith(const DigitSet digits[81], std::int32_t limit, std::int8_t first[81])
+template <class L> std::int32_t countUpToWith(const DigitSet digits[81], std::int32_t limit, Digits* first)
 {
     if (limit <= 0)
         return 0;
@@ -562,4 +562,4 @@ template <class L> std::int32_t countUpToWith(const DigitSet digits[81], std::in
 }
 
 // The build of this file's kind of lanes.
-template std::int32_t countUpToWith<ThisLanes>(const DigitSet[81], std::int32_t, std::int8_t[81]);
+template std::int32_t countUpToWith<ThisLanes>(const DigitSet[81], std::int32_t, Digits*);

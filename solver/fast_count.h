@@ -6,9 +6,10 @@
 #include <cstdint>
 
 #include "model/cell.h"
+#include "model/digits.h"
 
 // digits: the 81 digits as bits (0 empty). Counts up to limit solutions; when any,
-// `first`, unless null, receives the digits (1 to 9) of the first one this search found.
-std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_t first[81]);
+// `first`, unless null, receives the first one this search found.
+std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, Digits* first);
 // The same on the given kind of lanes (countUpTo takes the chosen one).
-template <class L> std::int32_t countUpToWith(const DigitSet digits[81], std::int32_t limit, std::int8_t first[81]);
+template <class L> std::int32_t countUpToWith(const DigitSet digits[81], std::int32_t limit, Digits* first);

@@ -22,7 +22,7 @@
 template <class L> bool Solver::countWith()
 {
     Digits digits;
-    counted.count = countUpToWith<L>(state.bit, 2, digits.of);
+    counted.count = countUpToWith<L>(state.bit, 2, &digits);
     if (counted.count == 2) {
         if (!firstOfSeveral)
             return false;
@@ -127,7 +127,7 @@ template <class L> bool Solver::firstSolution(Digits& digits)
             for (int i = 0; i < 81; ++i)
                 guess[i] = state.bit[i];
             guess[cell] = triedDigit(state, cell, b, b == lowest);
-            const std::int32_t n = countUpToWith<L>(guess, 2, digits.of);
+            const std::int32_t n = countUpToWith<L>(guess, 2, &digits);
             if (n == 1)
                 return true;
             if (n == 2)

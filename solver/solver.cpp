@@ -44,7 +44,7 @@ bool Solver::solveFirst(Grid& destination)
     return onChosenLanes([&](auto lanes) { return solveFirstWith<decltype(lanes)>(destination); });
 }
 
-std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, std::int8_t first[81])
+std::int32_t countUpTo(const DigitSet digits[81], std::int32_t limit, Digits* first)
 {
     return onChosenLanes([&](auto lanes) { return countUpToWith<decltype(lanes)>(digits, limit, first); });
 }

@@ -11,28 +11,14 @@
 
 namespace {
 
-std::string text(const std::int8_t digits[81])
-{
-    std::string t(81, '0');
-    for (int i = 0; i < 81; ++i)
-        t[i] = static_cast<char>('0' + digits[i]);
-    return t;
-}
-
-int bruteSolutions(const std::int8_t digits[81])
+int bruteSolutions(const Digits& digits)
 {
     BruteCount brute;
-    return brute.count(text(digits).c_str(), 2, 0);
+    return brute.count(digits.text().c_str(), 2, 0);
 }
 
 // One of the hardest known puzzles: Level 10 as it stands.
 const char kHard[] = "100000002090400050006000700050903000000070000000850040700000600030009080002000001";
-
-void digitsOf(const char* t, std::int8_t digits[81])
-{
-    for (int i = 0; i < 81; ++i)
-        digits[i] = static_cast<std::int8_t>(t[i] == '.' ? 0 : t[i] - '0');
-}
 
 // The first puzzle of the wanted Level that a seeded search finds, and how many it made.
 std::string firstFound(Level wanted, unsigned seed, long& steps)
@@ -40,28 +26,27 @@ std::string firstFound(Level wanted, unsigned seed, long& steps)
     RandomSource random;
     setRandomSeed(random, seed);
     LevelSearch search(wanted, random);
-    std::int8_t puzzle[81];
+    Digits puzzle;
     steps = 1;
     while (!search.step(puzzle) && steps < 2000000)
         ++steps;
-    return text(puzzle);
+    return puzzle.text();
 }
 
 }  // namespace
 
 TEST(LevelSearch, ShuffledCopiesKeepTheSolutionsAndTheShape)
 {
-    std::int8_t hard[81];
-    digitsOf(kHard, hard);
-    std::int8_t solution[81];
-    ASSERT_EQ(solutionsOf(hard, solution), 1);
+    const Digits hard(kHard);
+    Digits solution;
+    ASSERT_EQ(solutionsOf(hard, &solution), 1);
     EXPECT_EQ(levelOf(hard), 10);
     RandomSource random;
     setRandomSeed(random, 3);
     bool levelsDiffer = false;
     for (int k = 0; k < 40; ++k) {
         SCOPED_TRACE(k);
-        std::int8_t copy[81];
+        Digits copy;
         shuffledCopy(random, hard, copy);
         EXPECT_EQ(bruteSolutions(copy), 1);
         // The same number of givens, each digit as often as some digit of the puzzle.
@@ -80,9 +65,8 @@ TEST(LevelSearch, ShuffledCopiesKeepTheSolutionsAndTheShape)
 
     // A copy of a grid without a solution (1 twice in a row) has none either.
     const char kNone[] = "110000000000000000000000000000000000000000000000000000000000000000000000000000000";
-    std::int8_t none[81];
-    digitsOf(kNone, none);
-    std::int8_t copy[81];
+    const Digits none(kNone);
+    Digits copy;
     shuffledCopy(random, none, copy);
     EXPECT_EQ(solutionsOf(copy, nullptr), 0);
 }
@@ -92,10 +76,10 @@ TEST(LevelSearch, EveryPuzzleMadeHasOneSolution)
     RandomSource random;
     setRandomSeed(random, 11);
     LevelSearch search(10, random);
-    std::int8_t puzzle[81];
+    Digits puzzle;
     for (int k = 0; k < 600; ++k) {
         const bool found = search.step(puzzle);
-        ASSERT_EQ(bruteSolutions(puzzle), 1) << "puzzle " << k << ": " << text(puzzle);
+        ASSERT_EQ(bruteSolutions(puzzle), 1) << "puzzle " << k << ": " << puzzle.text();
         if (found) {
             EXPECT_EQ(levelOf(puzzle), 10);
         }

@@ -153,16 +153,14 @@ TEST(Search, CountUpToAgreesWithBruteForce)
             const int expected = brute.count(g.c_str(), limit, 1000000);
             if (expected < 0)
                 continue;  // too slow for the brute force
-            std::int8_t first[81] = {};
-            ASSERT_EQ(countUpTo(digits, limit, first), expected) << g << " limit " << limit;
+            Digits first{};
+            ASSERT_EQ(countUpTo(digits, limit, &first), expected) << g << " limit " << limit;
             EXPECT_EQ(countUpTo(digits, limit, nullptr), expected) << g << " limit " << limit;
             if (limit == 2)
                 ++seen[expected];
             if (expected == 0)
                 continue;
-            std::string solution(81, '0');
-            for (int i = 0; i < 81; ++i)
-                solution[i] = static_cast<char>('0' + first[i]);
+            const std::string solution = first.text();
             TestGrid solved(solution);
             EXPECT_TRUE(completes(solved, g)) << g << " limit " << limit;
             if (expected == 1 && limit > 1) {

@@ -219,16 +219,14 @@ TEST(Symmetry, CopiesKeepTheLayoutAndTheSolutions)
     for (Symmetry symmetry : kLayouts) {
         SCOPED_TRACE(nameOf(symmetry));
         const std::string t = minimalPuzzle(symmetry, 5);
-        std::int8_t digits[81];
-        for (int i = 0; i < 81; ++i)
-            digits[i] = static_cast<std::int8_t>(t[i] - '0');
+        const Digits digits(t);
         RandomSource random;
         setRandomSeed(random, 17);
         std::set<std::string> layouts;
         for (int k = 0; k < 300; ++k) {
-            std::int8_t copy[81];
+            Digits copy;
             symmetricCopy(random, digits, copy, symmetry);
-            const std::string c = text(copy);
+            const std::string c = copy.text();
             ASSERT_TRUE(givensSymmetric(c, symmetry)) << "copy " << k << ": " << c;
             if (k < 20) {
                 EXPECT_EQ(bruteSolutions(c), 1) << c;
@@ -267,19 +265,19 @@ TEST(Symmetry, SearchFindsLevelsNineAndTenInEveryLayout)
             RandomSource random;
             setRandomSeed(random, c.seed);
             LevelSearch search(c.level, random, c.symmetry);
-            std::int8_t puzzle[81];
+            Digits puzzle;
             bool hit = false;
             while (!hit && steps[run] < 3000000) {
                 hit = search.step(puzzle);
                 ++steps[run];
-                const std::string t = text(puzzle);
+                const std::string t = puzzle.text();
                 ASSERT_TRUE(givensSymmetric(t, c.symmetry)) << "puzzle " << steps[run] << ": " << t;
                 if (run == 0 && steps[run] <= 200) {
                     ASSERT_EQ(bruteSolutions(t), 1) << "puzzle " << steps[run] << ": " << t;
                 }
             }
             ASSERT_TRUE(hit);
-            found[run] = text(puzzle);
+            found[run] = puzzle.text();
             EXPECT_EQ(levelOf(puzzle), c.level);
         }
         EXPECT_EQ(bruteSolutions(found[0]), 1) << found[0];

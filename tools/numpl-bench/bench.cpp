@@ -124,10 +124,10 @@ const int kHostileRegistered = [] {
 // digits; the time per grid is the counter `per_grid`.
 void countAll(benchmark::State& state, const std::vector<std::vector<DigitSet>>& grids)
 {
-    std::int8_t first[81];
+    Digits first;
     for (auto _ : state)
         for (const std::vector<DigitSet>& g : grids)
-            benchmark::DoNotOptimize(countUpTo(g.data(), 2, first));
+            benchmark::DoNotOptimize(countUpTo(g.data(), 2, &first));
     const double n = static_cast<double>(grids.size());
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * grids.size()));
     state.counters["per_grid"] =

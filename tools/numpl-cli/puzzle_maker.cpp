@@ -66,7 +66,7 @@ bool PuzzleMaker::makeOne(PuzzleRating& rating)
     ++tries;
     const std::int32_t madeWith = reduceNumber;
     if (search) {
-        std::int8_t searched[81];
+        Digits searched;
         if (!search->step(searched))
             return false;
         for (int i = 0; i < 81; ++i)
