@@ -145,6 +145,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, SolveTest,
                              return std::string(info.param.name);
                          });
 
+// The notice has no owner: the window can be closed while it is up, and then the end of
+// Solve reaches it no more.
+TEST_F(GameTest, SolveClosedUnderItsNoticeReachesTheWindowNoMore)
+{
+    game.gameMode = GameMode::Game;
+    game.currentLevel = 1;
+    fakeView.whileBoxIsUp = [this] {
+        game.board.reset();
+        game.view = nullptr;
+    };
+    onCommand(game, IDM_SOLVE);
+    EXPECT_EQ(game.showingAnswer, 0);
+    EXPECT_EQ(fakeView.invalidations, 1);  // the answer's, before the notice
+}
+
 TEST_F(GameTest, SimpleCommandsReachTheirServices)
 {
     onCommand(game, IDM_EXIT);

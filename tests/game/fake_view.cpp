@@ -15,6 +15,7 @@ FakeView fakeView;
 
 void FakeView::reset()
 {
+    window = reinterpret_cast<WindowHandle>(1);
     for (auto& pane : panes)
         pane.clear();
     for (auto& pane : widePanes)
@@ -34,11 +35,26 @@ void FakeView::reset()
     openFileAnswer.reset();
     saveFileAnswer.reset();
     lastSaveLevel = -1;
+    strayWindows = 0;
     whileBoxIsUp = nullptr;
 }
 
-std::intptr_t printStatus(WindowHandle, std::int32_t pane, const char* format, ...)
+namespace {
+
+// Whether a service given the window reaches the fake's.
+bool reaches(WindowHandle window)
 {
+    if (window != nullptr && window != fakeView.window)
+        ++fakeView.strayWindows;
+    return window != nullptr;
+}
+
+}  // namespace
+
+std::intptr_t printStatus(WindowHandle window, std::int32_t pane, const char* format, ...)
+{
+    if (!reaches(window))
+        return 0;
     char text[1024];
     va_list args;
     va_start(args, format);
@@ -87,17 +103,19 @@ FilePath pathFromShiftJis(const char* text)
     return FilePath(reinterpret_cast<const wchar_t*>(wide.data()), wide.size() / sizeof(wchar_t));
 }
 
-void printStatusText(WindowHandle, std::int32_t pane, const std::wstring& text)
+void printStatusText(WindowHandle window, std::int32_t pane, const std::wstring& text)
 {
-    if (pane < 0 || pane >= 3)
+    if (!reaches(window) || pane < 0 || pane >= 3)
         return;
     fakeView.widePanes[pane] = text;
     fakeView.panes[pane] = convert("CP932", "WCHAR_T", reinterpret_cast<const char*>(text.data()),
                                    text.size() * sizeof(wchar_t), "?", 1, sizeof(wchar_t));
 }
 
-void setChecked(WindowHandle, int id, bool on)
+void setChecked(WindowHandle window, int id, bool on)
 {
+    if (!reaches(window))
+        return;
     fakeView.menuChecked[id] = on;
     if (on) {
         fakeView.buttonState[id] |= 3;
@@ -111,8 +129,9 @@ bool isChecked(int id)
     return (fakeView.buttonState[id] & 3) != 0;
 }
 
-int showMessage(WindowHandle, const char* text, unsigned type)
+int showMessage(WindowHandle window, const char* text, unsigned type)
 {
+    reaches(window);  // the box comes up without the window too
     fakeView.messages.push_back({text, type});
     if (fakeView.whileBoxIsUp) {
         // The callback may put another in its place.
@@ -128,42 +147,56 @@ int showMessage(WindowHandle, const char* text, unsigned type)
     return answer;
 }
 
-void hideEntryBox(WindowHandle)
+void hideEntryBox(WindowHandle window)
 {
+    if (!reaches(window))
+        return;
     ++fakeView.entryBoxHides;
 }
-void showWaitCursor(WindowHandle, bool on)
+void showWaitCursor(WindowHandle window, bool on)
 {
+    if (!reaches(window))
+        return;
     if (on)
         ++fakeView.waitCursors;
     fakeView.waitCursorOn = on;
 }
-void invalidateBoard(WindowHandle)
+void invalidateBoard(WindowHandle window)
 {
+    if (!reaches(window))
+        return;
     ++fakeView.invalidations;
 }
-void requestClose(WindowHandle)
+void requestClose(WindowHandle window)
 {
+    if (!reaches(window))
+        return;
     ++fakeView.closeRequests;
 }
-void showHelp(WindowHandle)
+void showHelp(WindowHandle window)
 {
+    if (!reaches(window))
+        return;
     ++fakeView.helpShown;
 }
-void showAbout(WindowHandle)
+void showAbout(WindowHandle window)
 {
+    if (!reaches(window))
+        return;
     ++fakeView.aboutShown;
 }
-bool chooseOpenFile(WindowHandle, FilePath& path)
+bool chooseOpenFile(WindowHandle owner, FilePath& path)
 {
-    if (!fakeView.openFileAnswer)
+    if (!reaches(owner) || !fakeView.openFileAnswer)
         return false;
     path = *fakeView.openFileAnswer;
     return true;
 }
 
-bool chooseSaveFile(WindowHandle, std::int32_t level, FilePath& path)
+bool chooseSaveFile(WindowHandle owner, std::int32_t level, FilePath& path)
 {
+    if (!reaches(owner))
+        return false;
     fakeView.lastSaveLevel = level;
     if (!fakeView.saveFileAnswer)
         return false;

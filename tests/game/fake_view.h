@@ -1,5 +1,7 @@
 // A recording stand-in for the window layer, so that the game control runs without
-// windows. Every test starts from fakeView.reset().
+// windows. Every test starts from fakeView.reset(). As on the platform, a service given no
+// window (the window has closed) does nothing but show its box; one given another window
+// than the fake's is counted, for the test to fail on.
 #pragma once
 
 #include <deque>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "game/file_path.h"
+#include "game/game_view.h"
 
 struct ShownMessage {
     std::string text;
@@ -16,6 +19,7 @@ struct ShownMessage {
 };
 
 struct FakeView {
+    WindowHandle window;        // the main window it stands for: the game's view in the tests
     std::string panes[3];       // as Shift-JIS; a text of any letters as far as Shift-JIS holds it
     std::wstring widePanes[3];  // the last text of any letters, as it was given
     std::vector<ShownMessage> messages;
@@ -33,6 +37,7 @@ struct FakeView {
     std::optional<FilePath> openFileAnswer;  // what chooseOpenFile gives; none: cancelled
     std::optional<FilePath> saveFileAnswer;
     int lastSaveLevel;
+    int strayWindows;  // services given another window than this one
 
     void reset();
     // Called while a box is up, as the nested message loop would paint.

@@ -38,11 +38,13 @@ class GameTest : public ::testing::Test {
     {
         fakeView.reset();
         game.board = std::make_unique<Board>();
-        game.view = reinterpret_cast<WindowHandle>(1);
+        game.view = fakeView.window;
     }
     void TearDown() override
     {
         fakeView.whileBoxIsUp = nullptr;
+        // The game reaches the window through its view alone.
+        EXPECT_EQ(fakeView.strayWindows, 0);
     }
     // Digits row by row, '.' or '0' for an empty cell; all become givens.
     void fillPuzzle(const char* rows)
