@@ -1,19 +1,13 @@
 #include "generator/generator.h"
 
+#include <cstring>
+
 #include "solver/fast_count.h"
 #include "solver/solver.h"
 
 const BoxOffset boxOffsets[9] = {
     {0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2},
 };
-
-bool DigMark::markRemoved()
-{
-    if (state != Open)
-        return false;
-    state = Removed;
-    return true;
-}
 
 Generator::Generator(RandomSource& source) : random(source)
 {
@@ -23,8 +17,6 @@ Generator::Generator(RandomSource& source) : random(source)
     // The search uses no random numbers: the three seed boxes decide the whole grid.
     Solver solver(cells);
     solver.solveFirst(cells);
-    for (int i = 0; i < 81; ++i)
-        marks[i] = DigMark(cells[i].digit());
 }
 
 void Generator::fillBox(std::int16_t origin)
@@ -37,56 +29,63 @@ void Generator::fillBox(std::int16_t origin)
     }
 }
 
-bool Generator::pickOpenCell(std::int16_t& col, std::int16_t& row)
+Digits completeGrid(RandomSource& random)
 {
-    std::uint8_t open[81];
-    int n = 0;
+    Generator generator(random);
+    Digits digits;
     for (int i = 0; i < 81; ++i)
-        if (marks[i].isOpen())
-            open[n++] = static_cast<std::uint8_t>(i);
-    if (n == 0)
-        return false;
-    const int k = randomBelow(random, static_cast<std::int16_t>(n));
-    col = static_cast<std::int16_t>(open[k] % 9);
-    row = static_cast<std::int16_t>(open[k] / 9);
-    return true;
+        digits[i] = static_cast<std::int8_t>(generator.cells[i].digit());
+    return digits;
 }
 
-void Generator::dig(std::int32_t count)
+void digOrbits(RandomSource& random, Digits& digits, std::int32_t count, const Orbits& orbits)
 {
+    // Only the count is read, so the counting search runs on the digits alone, without a
+    // Solver's cells and candidate sets.
+    DigitSet bits[81];
+    for (int i = 0; i < 81; ++i)
+        bits[i] = digits.bit(i);
+    // An orbit is tried once, so the digits of one that stays are still these.
+    DigitSet start[81];
+    std::memcpy(start, bits, sizeof start);
+    bool tried[81];
+    for (int o = 0; o < orbits.count; ++o)
+        tried[o] = digits[orbits.cells[o][0]] == 0;
     std::int32_t removed = 0;
     while (removed < count) {
-        std::int16_t col = 0;
-        std::int16_t row = 0;
-        if (!pickOpenCell(col, row))
+        std::uint8_t open[81];
+        int n = 0;
+        for (int o = 0; o < orbits.count; ++o)
+            if (!tried[o])
+                open[n++] = static_cast<std::uint8_t>(o);
+        if (n == 0)
             break;
-        Cell& cell = cells.at(row, col);
-        DigMark& mark = marks[row * 9 + col];
-        cell.clear();
-        // Only the count is read, so the counting search runs on the digits alone, without
-        // a Solver's cells and candidate sets.
-        DigitSet digits[81];
-        for (int i = 0; i < 81; ++i)
-            digits[i] = cells[i].valueBit;
-        const std::int32_t answers = countUpTo(digits, 2, nullptr);
-        if (answers == 1) {
-            mark.markRemoved();
-            ++removed;
+        const int o = open[randomBelow(random, static_cast<std::int16_t>(n))];
+        tried[o] = true;
+        orbits.clear(o, bits);
+        if (countUpTo(bits, 2, nullptr) == 1) {
+            orbits.clear(o, digits);
+            removed += orbits.size[o];
         } else {
-            // Removing more digits only adds solutions, so a needed digit stays needed.
-            cell.setValue(mark.digit());
-            mark.markNeeded();
+            // Removing more digits only adds solutions, so a needed orbit stays needed.
+            orbits.fill(o, bits, start);
         }
     }
 }
 
 void newPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Grid& puzzle)
 {
+    newSymmetricPuzzle(random, reduceNumber, debugMode, Symmetry::None, puzzle);
+}
+
+void newSymmetricPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Symmetry symmetry,
+                        Grid& puzzle)
+{
     // The complete grid draws its random numbers before the count of cells does.
-    Generator generator(random);
-    generator.dig(digCount(random, reduceNumber, debugMode));
+    Digits digits = completeGrid(random);
+    digOrbits(random, digits, digCount(random, reduceNumber, debugMode), Orbits(symmetry));
     for (int i = 0; i < 81; ++i)
-        puzzle[i].setGiven(generator.cells[i].digit());
+        puzzle[i].setGiven(digits[i]);
 }
 
 std::int32_t reduceNumberInRange(std::int32_t value, bool debugMode)

@@ -4,24 +4,10 @@
 #include <cstdint>
 
 #include "generator/random.h"
+#include "generator/symmetry.h"
 #include "model/cell.h"
+#include "model/digits.h"
 #include "model/grid.h"
-
-using DigState = std::int16_t;
-constexpr DigState Open = 1;
-constexpr DigState Removed = 2;
-constexpr DigState Needed = 3;
-
-struct DigMark {
-    std::int16_t digit_;
-    DigState state;
-
-    explicit DigMark(std::int16_t d = 0) : digit_(d), state(d != 0 ? Open : Removed) {}
-    std::int16_t digit() const { return digit_; }
-    bool isOpen() const { return state == Open; }
-    bool markRemoved();
-    void markNeeded() { state = Needed; }
-};
 
 struct BoxOffset {
     std::int16_t col;
@@ -29,25 +15,36 @@ struct BoxOffset {
 };
 extern const BoxOffset boxOffsets[9];
 
+// A random complete grid: three seed boxes on the diagonal, the rest from the search.
 class Generator {
   public:
-    DigMark marks[81];
-    Grid cells;  // the complete grid, then dug
-    RandomSource& random;  // the caller's, for the seed boxes and the cells dug
+    Grid cells;
+    RandomSource& random;  // the caller's, for the seed boxes
 
     explicit Generator(RandomSource& source);
     Generator(const Generator&) = delete;
     Generator& operator=(const Generator&) = delete;
 
-    void dig(std::int32_t count);
     void fillBox(std::int16_t origin);
-    bool pickOpenCell(std::int16_t& col, std::int16_t& row);
 };
+
+// A Generator's complete grid as digits.
+Digits completeGrid(RandomSource& random);
+
+// Empties whole orbits of a complete grid's digits (single cells without a symmetry),
+// picked at random among those not yet tried, each only when the puzzle keeps exactly one
+// solution, until `count` cells or more are empty or no orbit is left to try. An orbit
+// that must stay stays: emptying more only adds solutions.
+void digOrbits(RandomSource& random, Digits& digits, std::int32_t count, const Orbits& orbits);
 
 // A new puzzle, as the New command, numpl-cli and numpl-bench all make it: a Generator's
 // complete grid, then dug by the number of cells that digCount gives for the ReduceNumber
 // as read; its digits become the givens of `puzzle`.
 void newPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Grid& puzzle);
+// newPuzzle with the givens laid out in the symmetry: the same complete grid and number of
+// cells from the same random numbers, dug by the symmetry's orbits.
+void newSymmetricPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Symmetry symmetry,
+                        Grid& puzzle);
 
 // The ReduceNumber range rule of the New command: 0 or less gives 45, 1 to 44 stand,
 // 45 and more give 45 except in debug mode.

@@ -173,7 +173,6 @@ bool LevelSearch::step(Digits& puzzle)
 
 void LevelSearch::nextCandidate()
 {
-    const bool byOrbits = symmetry != Symmetry::None;
     bool changed = false;
     if (poolCount == kPoolSize) {
         // The harder of two at random: the hardest are changed most, the others too.
@@ -182,9 +181,7 @@ void LevelSearch::nextCandidate()
         candidate = a.hardness >= b.hardness ? a : b;
         changed = changeOrbits(candidate);
     }
-    if (!changed && byOrbits)
-        makeFreshByOrbits(candidate);
-    else if (!changed)
+    if (!changed)
         makeFresh(candidate);
     candidate.hardness = 0;
     copiesLeft = kCopiesRated;
@@ -194,23 +191,9 @@ void LevelSearch::nextCandidate()
 void LevelSearch::makeFresh(SearchPuzzle& puzzle)
 {
     // Dug as far as it goes: every given left is needed.
-    Generator generator(random);
-    for (int i = 0; i < 81; ++i)
-        puzzle.solution[i] = static_cast<std::int8_t>(generator.cells[i].digit());
-    generator.dig(81);
-    for (int i = 0; i < 81; ++i)
-        puzzle.digits[i] = static_cast<std::int8_t>(generator.cells[i].digit());
-}
-
-void LevelSearch::makeFreshByOrbits(SearchPuzzle& puzzle)
-{
-    {
-        Generator generator(random);
-        for (int i = 0; i < 81; ++i)
-            puzzle.solution[i] = static_cast<std::int8_t>(generator.cells[i].digit());
-    }
+    puzzle.solution = completeGrid(random);
     puzzle.digits = puzzle.solution;
-    digOrbits(random, puzzle.digits.of, 81, orbits);
+    digOrbits(random, puzzle.digits, 81, orbits);
 }
 
 bool LevelSearch::changeOrbits(SearchPuzzle& puzzle)
@@ -230,16 +213,12 @@ bool LevelSearch::changeOrbits(SearchPuzzle& puzzle)
             return false;
         const int out = givens[randomBelow(random, static_cast<std::int16_t>(g))];
         const int in = empty[randomBelow(random, static_cast<std::int16_t>(e))];
-        for (int k = 0; k < orbits.size[out]; ++k)
-            puzzle.digits[orbits.cells[out][k]] = 0;
-        for (int k = 0; k < orbits.size[in]; ++k)
-            puzzle.digits[orbits.cells[in][k]] = puzzle.solution[orbits.cells[in][k]];
+        orbits.clear(out, puzzle.digits);
+        orbits.fill(in, puzzle.digits, puzzle.solution);
         if (solutionsOf(puzzle.digits, nullptr) == 1)
             return true;
-        for (int k = 0; k < orbits.size[in]; ++k)
-            puzzle.digits[orbits.cells[in][k]] = 0;
-        for (int k = 0; k < orbits.size[out]; ++k)
-            puzzle.digits[orbits.cells[out][k]] = puzzle.solution[orbits.cells[out][k]];
+        orbits.clear(in, puzzle.digits);
+        orbits.fill(out, puzzle.digits, puzzle.solution);
     }
     return false;
 }

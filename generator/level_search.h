@@ -58,9 +58,8 @@ struct LevelSearch {
     }
 
     void nextCandidate();
+    // A complete grid dug by orbits as far as it goes.
     void makeFresh(SearchPuzzle& puzzle);
-    // The same with whole orbits of the symmetry: dug by orbits.
-    void makeFreshByOrbits(SearchPuzzle& puzzle);
     // An orbit of givens (one cell without a symmetry) taken away and another orbit of the
     // solution's digits put back, kept while the puzzle has exactly one solution.
     bool changeOrbits(SearchPuzzle& puzzle);

@@ -1,9 +1,5 @@
 #include "generator/symmetry.h"
 
-#include "generator/generator.h"
-#include "generator/random.h"
-#include "solver/fast_count.h"
-
 const char* const kSymmetryNames[] = {"none", "rotate180", "rotate90", "mirror", "flip", "diagonal", nullptr};
 
 int symmetricCell(Symmetry symmetry, int cell)
@@ -40,56 +36,4 @@ Orbits::Orbits(Symmetry symmetry) : count(0)
         }
         size[count++] = static_cast<std::int8_t>(n);
     }
-}
-
-void digOrbits(RandomSource& random, std::int8_t digits[81], std::int32_t count, const Orbits& orbits)
-{
-    DigitSet bits[81];
-    for (int i = 0; i < 81; ++i)
-        bits[i] = digitBit(digits[i]);
-    DigState state[81];
-    for (int o = 0; o < orbits.count; ++o)
-        state[o] = digits[orbits.cells[o][0]] != 0 ? Open : Removed;
-    std::int32_t removed = 0;
-    while (removed < count) {
-        std::uint8_t open[81];
-        int n = 0;
-        for (int o = 0; o < orbits.count; ++o)
-            if (state[o] == Open)
-                open[n++] = static_cast<std::uint8_t>(o);
-        if (n == 0)
-            break;
-        const int o = open[randomBelow(random, static_cast<std::int16_t>(n))];
-        for (int k = 0; k < orbits.size[o]; ++k)
-            bits[orbits.cells[o][k]] = 0;
-        if (countUpTo(bits, 2, nullptr) == 1) {
-            state[o] = Removed;
-            for (int k = 0; k < orbits.size[o]; ++k)
-                digits[orbits.cells[o][k]] = 0;
-            removed += orbits.size[o];
-        } else {
-            state[o] = Needed;
-            for (int k = 0; k < orbits.size[o]; ++k)
-                bits[orbits.cells[o][k]] = digitBit(digits[orbits.cells[o][k]]);
-        }
-    }
-}
-
-void newSymmetricPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Symmetry symmetry,
-                        Grid& puzzle)
-{
-    if (symmetry == Symmetry::None) {
-        newPuzzle(random, reduceNumber, debugMode, puzzle);
-        return;
-    }
-    // The complete grid draws its random numbers before the count of cells does.
-    std::int8_t digits[81];
-    {
-        Generator generator(random);
-        for (int i = 0; i < 81; ++i)
-            digits[i] = static_cast<std::int8_t>(generator.cells[i].digit());
-    }
-    digOrbits(random, digits, digCount(random, reduceNumber, debugMode), Orbits(symmetry));
-    for (int i = 0; i < 81; ++i)
-        puzzle[i].setGiven(digits[i]);
 }

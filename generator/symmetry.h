@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-#include "generator/random.h"
-#include "model/grid.h"
-
 enum class Symmetry : std::int8_t {
     None,
     Rotate180,  // a half turn about the centre
@@ -33,15 +30,17 @@ struct Orbits {
     std::int8_t cells[81][4];
 
     explicit Orbits(Symmetry symmetry);
+
+    // The cells of orbit o emptied in `values`: 81 digits, or digits as bits.
+    template <class Values> void clear(int o, Values& values) const
+    {
+        for (int k = 0; k < size[o]; ++k)
+            values[cells[o][k]] = 0;
+    }
+    // The cells of orbit o given their values in `from`.
+    template <class Values> void fill(int o, Values& values, const Values& from) const
+    {
+        for (int k = 0; k < size[o]; ++k)
+            values[cells[o][k]] = from[cells[o][k]];
+    }
 };
-
-// Empties whole orbits of a complete grid's digits, picked at random among those not yet
-// tried, each only when the puzzle keeps exactly one solution, until `count` cells or
-// more are empty or no orbit is left to try. An orbit that must stay stays: emptying more
-// only adds solutions.
-void digOrbits(RandomSource& random, std::int8_t digits[81], std::int32_t count, const Orbits& orbits);
-
-// newPuzzle with the givens laid out in the symmetry: the same complete grid and number of
-// cells from the same random numbers, dug by orbits. Without a symmetry it is newPuzzle.
-void newSymmetricPuzzle(RandomSource& random, std::int32_t reduceNumber, bool debugMode, Symmetry symmetry,
-                        Grid& puzzle);

@@ -1,20 +1,48 @@
 // The generator.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
+#include <string>
 
 #include "fixtures.h"
 #include "generator/generator.h"
-#include "solver/solver.h"
+#include "tests/brute_count.h"
 
 namespace {
 
-int countSolutions(const Grid& grid)
+int bruteSolutions(const std::string& t)
 {
-    Solver s(grid);
-    s.countSolutions();
-    return s.counted.count;
+    BruteCount brute;
+    return brute.count(t.c_str(), 2, 0);
+}
+
+// A complete grid dug cell by cell. The digging is right when the puzzle has one solution,
+// its givens are the grid's, and it stopped for a reason: exactly `count` cells empty, or
+// fewer because every given left is needed (without it there are two solutions or more).
+void expectDugRight(const Digits& solution, const Digits& digits, std::int32_t count)
+{
+    const std::string t = digits.text();
+    int empty = 0;
+    for (int i = 0; i < 81; ++i) {
+        empty += digits[i] == 0;
+        if (digits[i] != 0) {
+            EXPECT_EQ(digits[i], solution[i]) << i;
+        }
+    }
+    if (count <= 0) {
+        EXPECT_EQ(empty, 0) << t;
+        return;
+    }
+    ASSERT_EQ(bruteSolutions(t), 1) << t;
+    if (empty == count)
+        return;
+    EXPECT_LT(empty, count) << t;
+    for (int i = 0; i < 81; ++i) {
+        if (digits[i] == 0)
+            continue;
+        std::string without = t;
+        without[i] = '0';
+        EXPECT_EQ(bruteSolutions(without), 2) << "cell " << i << " could go: " << t;
+    }
 }
 
 }  // namespace
@@ -31,7 +59,6 @@ TEST(Generator, CompleteGridFromThreeSeedBoxes)
             const bool diagonal = r / 3 == c / 3;
             EXPECT_EQ(g.cells.at(r, c).isGiven(), diagonal) << r << "," << c;
             givens += g.cells.at(r, c).isGiven();
-            EXPECT_TRUE(g.marks[r * 9 + c].isOpen());
         }
     }
     EXPECT_EQ(givens, 27);
@@ -53,65 +80,37 @@ TEST(Generator, DigKeepsExactlyOneSolution)
         unsigned seed;
     };
     const Case cases[] = {{0, 1}, {-5, 2}, {45, 3}, {47, 4}, {60, 5}, {81, 6}};
+    const Orbits cells(Symmetry::None);
     RandomSource random;
     for (const Case& c : cases) {
+        SCOPED_TRACE("count " + std::to_string(c.count));
         setRandomSeed(random, c.seed);
-        Generator g(random);
-        g.dig(c.count);
-        int open = 0, removed = 0, needed = 0;
-        for (const DigMark& m : g.marks) {
-            open += m.state == Open;
-            removed += m.state == Removed;
-            needed += m.state == Needed;
-        }
-        const int digits = countFilled(g.cells);
-        EXPECT_EQ(removed, 81 - digits) << c.count;
-        if (c.count <= 0) {
-            EXPECT_EQ(digits, 81);
-            EXPECT_EQ(open, 81);
-            continue;
-        }
-        EXPECT_EQ(countSolutions(g.cells), 1) << c.count;
-        if (open > 0) {
-            EXPECT_EQ(digits, 81 - c.count) << "count reached";
-        } else {
-            EXPECT_LT(removed, c.count) << "marks ran out first";
-            EXPECT_EQ(needed, digits);
-        }
+        const Digits solution = completeGrid(random);
+        Digits digits = solution;
+        digOrbits(random, digits, c.count, cells);
+        expectDugRight(solution, digits, c.count);
     }
 }
 
 TEST(Generator, ManySeedsGiveUniquePuzzles)
 {
+    const Orbits cells(Symmetry::None);
     RandomSource random;
     for (unsigned seed = 100; seed < 160; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         setRandomSeed(random, seed);
-        Generator g(random);
+        const Digits solution = completeGrid(random);
         const std::int32_t count = digCount(random, 45, false);
         ASSERT_GE(count, 43);
         ASSERT_LE(count, 47);
-        g.dig(count);
-        EXPECT_EQ(countSolutions(g.cells), 1) << seed;
-        bool ranOut =
-            std::none_of(std::begin(g.marks), std::end(g.marks), [](const DigMark& m) { return m.isOpen(); });
-        if (!ranOut) {
-            EXPECT_EQ(countFilled(g.cells), 81 - count) << seed;
-        }
+        Digits digits = solution;
+        digOrbits(random, digits, count, cells);
+        expectDugRight(solution, digits, count);
     }
 }
 
-TEST(Generator, MarksAndReduceNumberRule)
+TEST(Generator, ReduceNumberRule)
 {
-    DigMark empty(0);
-    EXPECT_EQ(empty.state, Removed);
-    EXPECT_FALSE(empty.markRemoved());
-    EXPECT_EQ(empty.state, Removed);
-    empty.markNeeded();
-    EXPECT_EQ(empty.state, Needed);
-    DigMark five(5);
-    EXPECT_TRUE(five.markRemoved());
-    EXPECT_FALSE(five.markRemoved());
-
     struct Case {
         std::int32_t value;
         bool debug;
@@ -125,8 +124,8 @@ TEST(Generator, MarksAndReduceNumberRule)
         EXPECT_EQ(reduceNumberInRange(c.value, c.debug), c.expected) << c.value << " debug " << c.debug;
 }
 
-// A new puzzle is a Generator's grid dug by digCount, the grid drawn first: the same seed
-// gives the same puzzle, its digits all givens, whatever the grid held before.
+// A new puzzle is a Generator's grid dug cell by cell by digCount, the grid drawn first: the
+// same seed gives the same puzzle, its digits all givens, whatever the grid held before.
 TEST(Generator, NewPuzzleDigsAsTheNewCommandDoes)
 {
     struct Case {
@@ -138,14 +137,14 @@ TEST(Generator, NewPuzzleDigsAsTheNewCommandDoes)
     RandomSource random;
     for (const Case& c : cases) {
         setRandomSeed(random, c.seed);
-        Generator g(random);
-        g.dig(digCount(random, c.reduceNumber, c.debug));
+        Digits digits = completeGrid(random);
+        digOrbits(random, digits, digCount(random, c.reduceNumber, c.debug), Orbits(Symmetry::None));
 
         TestGrid puzzle("+1" + std::string(80, '2'));
         setRandomSeed(random, c.seed);
         newPuzzle(random, c.reduceNumber, c.debug, puzzle.grid);
-        EXPECT_EQ(digitsOf(puzzle.grid), digitsOf(g.cells)) << c.seed;
+        EXPECT_EQ(digitsOf(puzzle.grid), digits.text()) << c.seed;
         for (int i = 0; i < 81; ++i)
-            EXPECT_EQ(puzzle.grid[i].isGiven(), g.cells[i].digit() != 0) << c.seed << " cell " << i;
+            EXPECT_EQ(puzzle.grid[i].isGiven(), digits[i] != 0) << c.seed << " cell " << i;
     }
 }

@@ -72,22 +72,19 @@ int bruteSolutions(const std::string& t)
     return brute.count(t.c_str(), 2, 0);
 }
 
-void completeGrid(RandomSource& random, unsigned seed, std::int8_t digits[81])
+Digits seededGrid(RandomSource& random, unsigned seed)
 {
     setRandomSeed(random, seed);
-    Generator generator(random);
-    for (int i = 0; i < 81; ++i)
-        digits[i] = static_cast<std::int8_t>(generator.cells[i].digit());
+    return completeGrid(random);
 }
 
 // A symmetric puzzle with one solution: a complete grid dug by orbits as far as it goes.
 std::string minimalPuzzle(Symmetry symmetry, unsigned seed)
 {
     RandomSource random;
-    std::int8_t digits[81];
-    completeGrid(random, seed, digits);
+    Digits digits = seededGrid(random, seed);
     digOrbits(random, digits, 81, Orbits(symmetry));
-    return text(digits);
+    return digits.text();
 }
 
 }  // namespace
@@ -138,13 +135,11 @@ TEST(Symmetry, DigsWholeOrbitsWhileOneSolutionStays)
                 SCOPED_TRACE(nameOf(symmetry) + " seed " + std::to_string(seed) +
                              " count " + std::to_string(count));
                 RandomSource random;
-                std::int8_t solution[81];
-                completeGrid(random, seed, solution);
-                std::int8_t digits[81];
-                std::copy(solution, solution + 81, digits);
+                const Digits solution = seededGrid(random, seed);
+                Digits digits = solution;
                 const Orbits orbits(symmetry);
                 digOrbits(random, digits, count, orbits);
-                const std::string t = text(digits);
+                const std::string t = digits.text();
                 EXPECT_TRUE(givensSymmetric(t, symmetry)) << t;
                 ASSERT_EQ(bruteSolutions(t), 1) << t;
                 int empty = 0;
@@ -189,8 +184,7 @@ TEST(Symmetry, NewPuzzleInALayout)
             EXPECT_EQ(none[i].digit(), plain[i].digit()) << i;
 
         // In a layout: the same complete grid, some 45 cells emptied by orbits.
-        std::int8_t solution[81];
-        completeGrid(random, seed, solution);
+        const Digits solution = seededGrid(random, seed);
         for (Symmetry symmetry : kLayouts) {
             SCOPED_TRACE(nameOf(symmetry));
             Grid puzzle;
