@@ -54,7 +54,11 @@ std::int16_t randomBelow(RandomSource& random, std::int16_t n)
     return static_cast<std::int16_t>(r % n);
 }
 
-const std::int16_t* shuffledRange(RandomSource& random, std::int16_t lo, std::int16_t hi, std::int32_t swaps)
+// The exchanges run 2,000 times for each seed box, much of a new puzzle's time, and where
+// their loop falls on the lines of the code cache moves that time by a tenth: the function
+// starts a line, wherever the code before it ends.
+__attribute__((aligned(64))) const std::int16_t* shuffledRange(RandomSource& random, std::int16_t lo,
+                                                               std::int16_t hi, std::int32_t swaps)
 {
     const std::int32_t count = static_cast<std::int32_t>(hi) - lo + 1;
     seedOnFirstDraw(random, random.rangeNeedsSeed);
