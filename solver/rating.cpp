@@ -2,6 +2,7 @@
 #include "solver/solver.h"
 
 #include "solver/lanes.h"  // last: see there
+#include "solver/branch_search.h"  // built for those lanes
 
 namespace {
 constexpr int kMaxSweeps = 9;
@@ -42,16 +43,34 @@ constexpr Level guessingLevel(std::int16_t depth)
     return static_cast<Level>(depth / 2 + 4);
 }
 
-// Why a guess's grid was thrown away; read only for a listener, after the logic of the
-// guess failed (consistent: hasContradiction found nothing, so the guesses after it failed).
-template <class L> GuessFailure failureOf(const WorkState& s, bool consistent)
-{
-    if (consistent)
-        return GuessFailure::deeper;
-    if (s.clash)
-        return GuessFailure::clash;
-    return s.hasDeadCell<L>() ? GuessFailure::deadCell : GuessFailure::noPlace;
-}
+// The rating's search: the logic runs on entering every level, a guess's logic stops at
+// the first contradiction, and a failed digit goes back to the digits saved before the
+// first.
+template <class T> struct RatingSearch {
+    static constexpr bool kLogicFirst = true;
+    // A grid that fails there is thrown away (hasContradiction rejects it), and the Level
+    // is 4 or more.
+    static constexpr bool kStopAtContradiction = true;
+    // No branch places a digit in a cell filled before it: the branch cell is empty, a
+    // filled cell's set is empty after a logic pass, and the full sets recomputeCandidates
+    // gives filled cells are emptied by the first naked singles, before anything places.
+    // So going back to the digits saved before the first digit is what undoing the
+    // branch's trail gives.
+    struct Undo {
+        WorkState::SavedDigits before;
+
+        explicit Undo(const WorkState& s) { s.saveDigits(before); }
+        void restore(WorkState& s) const { s.restoreDigits(before); }
+    };
+    T trace;
+
+    void stalled(Rating& rating, std::int16_t depth)
+    {
+        trace.stalled(depth);
+        if (rating.level < guessingLevel(depth))
+            rating.level = guessingLevel(depth);
+    }
+};
 
 }  // namespace
 
@@ -117,52 +136,12 @@ bool WorkState::runLogic(Level& level, std::int16_t& solvedSweep, bool stopAtCon
 template <class L, class T> bool Solver::rateWith(T trace)
 {
     state.prepare<L>();
-    const bool solved = rateFrom<L>(trace);
+    // Every search call that finds the solution leaves the grid solved, so the solution is
+    // copied once when the search is done.
+    const bool solved = branchSearch<L>(RatingSearch<T>{trace});
     if (solved)
         state.readDigits(rating.solution);
     return solved;
-}
-
-// The search itself, on the working state. Every call that finds the solution leaves the
-// grid solved, so the solution is copied once when the search is done.
-template <class L, class T> bool Solver::rateFrom(T trace)
-{
-    ++depth;
-    if (state.runLogic<L>(rating.level, rating.solvedSweep, false, trace))
-        return true;
-    if (depth > kMaxDepth)
-        return false;
-    trace.stalled(depth);
-    const int cell = state.chooseBranchCell();
-    const DigitSet cands = state.cand[cell];
-    if (rating.level < guessingLevel(depth))
-        rating.level = guessingLevel(depth);
-    // No branch places a digit in a cell filled before it: the branch cell is empty, a
-    // filled cell's set is empty after a logic pass, and the full sets recomputeCandidates
-    // gives filled cells are emptied by the first naked singles, before anything places.
-    // So going back to the digits saved here is what undoing the branch's trail gives.
-    WorkState::SavedDigits before;
-    state.saveDigits(before);
-    for (std::int16_t d = 1; d <= 9; ++d) {
-        if (!(cands & (1u << (d - 1))))
-            continue;
-        const std::size_t mark = trace.mark();
-        const std::size_t guess = trace.guess(cell, cands, d, depth);
-        state.place(cell, d);
-        // A grid that fails here is thrown away below (hasContradiction rejects it), and the
-        // Level is 4 or more: the logic may stop at the first contradiction.
-        if (state.runLogic<L>(rating.level, rating.solvedSweep, true, trace))
-            return true;
-        const bool consistent = !state.hasContradiction<L>();
-        if (consistent && rateFrom<L>(trace))
-            return true;
-        if constexpr (T::kListening)
-            trace.failed(mark, guess, failureOf<L>(state, consistent));
-        state.restoreDigits(before);
-        state.recomputeCandidates<L>();
-    }
-    --depth;
-    return false;
 }
 
 // The build of this file's kind of lanes, with each listener.

@@ -18,6 +18,28 @@
 #include "solver/solver.h"
 
 #include "solver/lanes.h"  // last: see there
+#include "solver/branch_search.h"  // built for those lanes
+
+namespace {
+
+// The first solution's search: no logic on entering a level (the puzzle's own grid is
+// searched from its candidate sets as prepare left them), the whole logic after every
+// guess, and a failed digit undone by its trail.
+struct FirstSolutionSearch {
+    static constexpr bool kLogicFirst = false;
+    static constexpr bool kStopAtContradiction = false;
+    struct Undo {
+        std::uint32_t mark;
+
+        explicit Undo(const WorkState& s) : mark(s.trailSize) {}
+        void restore(WorkState& s) const { s.undoTo(mark); }
+    };
+    NoTrace trace;
+
+    void stalled(Rating&, std::int16_t) {}
+};
+
+}  // namespace
 
 template <class L> bool Solver::countWith()
 {
@@ -41,7 +63,7 @@ template <class L> bool Solver::solveFirstWith(Grid& destination)
     // solution) it meets few dead branches, fewer than the counts it would take to skip
     // them.
     state.prepare<L>();
-    const bool solved = solveFrom<L>();
+    const bool solved = branchSearch<L>(FirstSolutionSearch{});
     if (solved) {
         // The puzzle's digits as givens, those that the search found not.
         Digits digits;
@@ -52,30 +74,6 @@ template <class L> bool Solver::solveFirstWith(Grid& destination)
         copyDigits(destination, digits, givens);
     }
     return solved;
-}
-
-template <class L> bool Solver::solveFrom()
-{
-    ++depth;
-    if (depth > kMaxDepth)
-        return false;
-    const int cell = state.chooseBranchCell();
-    const DigitSet cands = state.cand[cell];
-    for (std::int16_t d = 1; d <= 9; ++d) {
-        if (!(cands & (1u << (d - 1))))
-            continue;
-        const std::uint16_t mark = static_cast<std::uint16_t>(state.trailSize);
-        state.place(cell, d);
-        state.runLogic<L>(rating.level, rating.solvedSweep);
-        if (state.isSolved())
-            return true;
-        if (!state.hasContradiction<L>() && solveFrom<L>())
-            return true;
-        state.undoTo(mark);
-        state.recomputeCandidates<L>();
-    }
-    --depth;
-    return false;
 }
 
 namespace {

@@ -60,8 +60,8 @@ class Solver {
     template <class L, class T> bool rateWith(T trace);
     template <class L> bool countWith();
     template <class L> bool solveFirstWith(Grid& destination);
-    template <class L, class T> bool rateFrom(T trace);
+    // The search of the rating and of the first solution, the way given (branch_search.h).
+    template <class L, class Way> bool branchSearch(Way way);
     template <class L> void branchTo(int cell, std::int16_t digit, bool first);
     template <class L> bool firstSolution(Digits& digits);
-    template <class L> bool solveFrom();
 };
