@@ -23,9 +23,6 @@ int runNumplCli(int argc, char** argv);
 
 namespace {
 
-// Puzzles of few digits take up to a tenth of a second each.
-constexpr int kMaxPuzzleLines = 3;
-
 char inputPath[] = "/tmp/numpl-fuzz-cli-XXXXXX";
 int errorFd = -1;   // where the tool's standard error goes during a run
 int savedErrorFd = -1;

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kMaxPuzzleLines = 3;  // rating takes up to a tenth of a second each
-
 bool isPuzzleLine(const std::string& line)
 {
     if (line.find_first_not_of(" \t\r") == std::string::npos || line[0] == '#' || line.size() < 81)

@@ -1,5 +1,5 @@
-// Failure reporting shared by the fuzz targets: a broken rule aborts, so libFuzzer keeps
-// the input.
+// What the fuzz targets share: failure reporting, where a broken rule aborts so that
+// libFuzzer keeps the input, and how many puzzles the targets of rate rate for one input.
 #pragma once
 
 #include <cstdio>
@@ -15,3 +15,6 @@
             std::abort();                                                           \
         }                                                                           \
     } while (0)
+
+// Puzzles of few digits take up to a tenth of a second each to rate.
+constexpr int kMaxPuzzleLines = 3;
