@@ -79,6 +79,7 @@ NUMPL_HOT_INLINE constexpr int countBits(std::uint32_t bits)
     return static_cast<int>((v * 0x01010101u) >> 24);
 }
 
+// The smallest digit of the set, 0 for the empty set (kLowestDigits, model/cell.h).
 NUMPL_HOT_INLINE std::int8_t lowestDigit(DigitSet set)
 {
     return kLowestDigits.of[set & kAllDigits];

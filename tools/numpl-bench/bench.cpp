@@ -12,6 +12,7 @@
 #include "generator/random.h"
 #include "model/canonical_form.h"
 #include "model/cell.h"
+#include "model/digits.h"
 #include "model/grid.h"
 #include "solver/fast_count.h"
 #include "solver/puzzle_start.h"
@@ -134,12 +135,13 @@ void countAll(benchmark::State& state, const std::vector<std::vector<DigitSet>>&
         benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-std::vector<DigitSet> digitBitsOf(const std::string& digits)
+// The count's input: the digits of the text as digit sets.
+std::vector<DigitSet> digitBitsOf(const std::string& text)
 {
-    std::vector<DigitSet> bits(81, 0);
+    const Digits digits(text);
+    std::vector<DigitSet> bits(81);
     for (int i = 0; i < 81; ++i)
-        if (digits[i] >= '1' && digits[i] <= '9')
-            bits[i] = static_cast<DigitSet>(1u << (digits[i] - '1'));
+        bits[i] = digits.bit(i);
     return bits;
 }
 
