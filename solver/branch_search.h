@@ -42,9 +42,9 @@ template <class L, class Way> bool Solver::branchSearch(Way way)
             return true;
     if (depth > kMaxDepth)
         return false;
-    way.stalled(rating, depth);
     const int cell = state.chooseBranchCell();
     const DigitSet cands = state.cand[cell];
+    way.stalled(rating, depth);
     const typename Way::Undo undo(state);
     for (std::int16_t d = 1; d <= 9; ++d) {
         if (!(cands & (1u << (d - 1))))
