@@ -15,7 +15,7 @@
 #include "solver/fast_count.h"
 
 #include "solver/bits.h"
-#include "solver/lanes.h"  // last (see there): SSE2 where the lanes have it, for the sweeps over all digits
+#include "solver/lanes.h"  // last (see there): the sweeps over all digits on its word lanes
 
 namespace {
 
@@ -179,39 +179,7 @@ struct CountState {
     // any. The caller gives the digits whose singles these are their words back.
     std::uint32_t sweep(std::uint32_t s0, std::uint32_t s1, std::uint32_t s2)
     {
-        std::uint32_t marks = 0;
-        int d = 0;
-#ifdef NUMPL_SSE2_LANES
-        // Digits 0 to 7 are 24 words in a row, six registers whose lanes take the bands in
-        // turn; a lane that lost a cell sets its bit, three bits to a digit.
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i gone[3] = {_mm_setr_epi32(int(s0), int(s1), int(s2), int(s0)),
-                                 _mm_setr_epi32(int(s1), int(s2), int(s0), int(s1)),
-                                 _mm_setr_epi32(int(s2), int(s0), int(s1), int(s2))};
-        std::uint32_t lost = 0;
-        for (int k = 0; k < 6; ++k) {
-            __m128i* p = reinterpret_cast<__m128i*>(&cells[0][0] + 4 * k);
-            const __m128i x = _mm_loadu_si128(p);
-            const __m128i kept = _mm_cmpeq_epi32(_mm_and_si128(x, gone[k % 3]), zero);
-            lost |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(kept)) ^ 15) << (4 * k);
-            _mm_storeu_si128(p, _mm_andnot_si128(gone[k % 3], x));
-        }
-        // The first bit of each digit's three, bit 3 * digit, then those nine bits side by
-        // side: the product puts the three of each nine at bits 4 to 6 of its nine, with no
-        // two partial products on one bit.
-        const std::uint32_t first = (lost | lost >> 1 | lost >> 2) & 0x249249u;
-        const std::uint32_t packed = first * 0x15u;
-        marks = (packed >> 4 & 7) | (packed >> 10 & 0x38) | (packed >> 16 & 0xC0);
-        d = 8;
-#endif
-        for (; d < 9; ++d) {
-            std::uint32_t* e = cells[d];
-            marks |= static_cast<std::uint32_t>(((e[0] & s0) | (e[1] & s1) | (e[2] & s2)) != 0) << d;
-            e[0] &= ~s0;
-            e[1] &= ~s1;
-            e[2] &= ~s2;
-        }
-        return marks;
+        return lanes::WordLanes::takeFromNineDigits(&cells[0][0], s0, s1, s2);
     }
 
     // Hidden singles s0, s1, s2 placed: their cells are no longer open and every digit
@@ -342,32 +310,7 @@ struct CountState {
 
     bool everyCellHasADigit() const
     {
-#ifdef NUMPL_SSE2_LANES
-        // The 24 words of digits 0 to 7 as six registers; those three apart hold the same
-        // bands in the same lanes, and the shifts and shuffles bring each band to one lane.
-        const __m128i* p = reinterpret_cast<const __m128i*>(&cells[0][0]);
-        const __m128i a0 = _mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 3));      // bands 0 1 2 0
-        const __m128i a1 = _mm_or_si128(_mm_loadu_si128(p + 1), _mm_loadu_si128(p + 4));  // bands 1 2 0 1
-        const __m128i a2 = _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 5));  // bands 2 0 1 2
-        __m128i any = _mm_or_si128(a0, _mm_srli_si128(a0, 12));
-        any = _mm_or_si128(any, _mm_shuffle_epi32(a1, _MM_SHUFFLE(3, 1, 0, 2)));
-        any = _mm_or_si128(any, _mm_srli_si128(a1, 8));
-        any = _mm_or_si128(any, _mm_shuffle_epi32(a2, _MM_SHUFFLE(3, 0, 2, 1)));
-        any = _mm_or_si128(any, _mm_srli_si128(a2, 4));
-        any = _mm_or_si128(any, _mm_setr_epi32(int(cells[8][0]), int(cells[8][1]), int(cells[8][2]), 0));
-        const int full = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(any, _mm_set1_epi32(int(kBand)))));
-        return (full & 7) == 7;
-#else
-        std::uint32_t any0 = 0;
-        std::uint32_t any1 = 0;
-        std::uint32_t any2 = 0;
-        for (int d = 0; d < 9; ++d) {
-            any0 |= cells[d][0];
-            any1 |= cells[d][1];
-            any2 |= cells[d][2];
-        }
-        return (any0 & any1 & any2) == kBand;
-#endif
+        return lanes::WordLanes::everyBandFull(&cells[0][0], kBand);
     }
 
     bool propagate()

@@ -313,6 +313,145 @@ struct Lanes {
 #endif
 };
 
+// Four 32-bit lanes: four words of the count's bit boards side by side (solver/fast_count.cpp),
+// and the count's two steps over all digits' words written on them. The plain build has
+// the steps alone, word by word.
+//
+//   lane:   0   1   2   3
+//   word:  w0  w1  w2  w3    (four words in a row of memory)
+struct WordLanes {
+#ifdef NUMPL_SSE2_LANES
+    __m128i v;
+
+    static WordLanes of(std::uint32_t w0, std::uint32_t w1, std::uint32_t w2, std::uint32_t w3)
+    {
+        return {_mm_setr_epi32(static_cast<int>(w0), static_cast<int>(w1), static_cast<int>(w2),
+                               static_cast<int>(w3))};
+    }
+    static WordLanes load(const std::uint32_t* p)
+    {
+        return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))};
+    }
+    void store(std::uint32_t* p) const
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    }
+
+    WordLanes operator&(WordLanes o) const
+    {
+        return {_mm_and_si128(v, o.v)};
+    }
+    WordLanes operator|(WordLanes o) const
+    {
+        return {_mm_or_si128(v, o.v)};
+    }
+    // The lanes of `o` where this one is 0.
+    WordLanes andNot(WordLanes o) const
+    {
+        return {_mm_andnot_si128(v, o.v)};
+    }
+    // Bit k for each lane k that is not 0.
+    unsigned nonZeroLanes() const
+    {
+        const __m128i zero = _mm_cmpeq_epi32(v, _mm_setzero_si128());
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(zero)) ^ 15);
+    }
+    // Bit k for each lane k that holds `value`.
+    unsigned lanesEqualTo(std::uint32_t value) const
+    {
+        const __m128i same = _mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(value)));
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(same)));
+    }
+    // Lane k of the result is lane Lk of this one.
+    template <int L0, int L1, int L2, int L3> WordLanes picked() const
+    {
+        return {_mm_shuffle_epi32(v, _MM_SHUFFLE(L3, L2, L1, L0))};
+    }
+    // Lane k of the result is lane k + N of this one, 0 past the last.
+    template <int N> WordLanes down() const
+    {
+        return {_mm_srli_si128(v, 4 * N)};
+    }
+    // The 27 words from p, three bands of each of nine digits (word 3 * digit + band), lose
+    // the cells gone_b of their band; gives bit d for each digit that lost any. Digits 0 to
+    // 7 as six of four lanes, which take the bands in turn; a lane that lost a cell sets its
+    // bit, three bits to a digit. The ninth digit on its own.
+    //
+    //   four lanes k   0         1         2         3 to 5
+    //   digit        0 0 0 1 | 1 1 2 2 | 2 3 3 3 | the same for digits 4 to 7
+    //   band         0 1 2 0 | 1 2 0 1 | 2 0 1 2 |
+    static std::uint32_t takeFromNineDigits(std::uint32_t* p, std::uint32_t gone0, std::uint32_t gone1,
+                                            std::uint32_t gone2)
+    {
+        const WordLanes gone[3] = {of(gone0, gone1, gone2, gone0), of(gone1, gone2, gone0, gone1),
+                                   of(gone2, gone0, gone1, gone2)};
+        std::uint32_t lost = 0;
+        for (int k = 0; k < 6; ++k) {
+            const WordLanes x = load(p + 4 * k);
+            lost |= (x & gone[k % 3]).nonZeroLanes() << (4 * k);
+            gone[k % 3].andNot(x).store(p + 4 * k);
+        }
+        // The first bit of each digit's three, bit 3 * digit, then those eight bits side by
+        // side: the product puts the three of each nine at bits 4 to 6 of its nine, with no
+        // two partial products on one bit.
+        const std::uint32_t first = (lost | lost >> 1 | lost >> 2) & 0x249249u;
+        const std::uint32_t packed = first * 0x15u;
+        std::uint32_t marks = (packed >> 4 & 7) | (packed >> 10 & 0x38) | (packed >> 16 & 0xC0);
+        std::uint32_t* e = p + 24;
+        marks |= static_cast<std::uint32_t>(((e[0] & gone0) | (e[1] & gone1) | (e[2] & gone2)) != 0) << 8;
+        e[0] &= ~gone0;
+        e[1] &= ~gone1;
+        e[2] &= ~gone2;
+        return marks;
+    }
+    // Whether the 27 words from p, three bands of each of nine digits, together hold every
+    // cell of each band (`band`, all its cells). The 24 words of digits 0 to 7 as six of
+    // four lanes; those three apart hold the same bands in the same lanes, and the picks
+    // and shifts bring each band to one lane.
+    static bool everyBandFull(const std::uint32_t* p, std::uint32_t band)
+    {
+        const WordLanes a0 = load(p) | load(p + 12);      // bands 0 1 2 0
+        const WordLanes a1 = load(p + 4) | load(p + 16);  // bands 1 2 0 1
+        const WordLanes a2 = load(p + 8) | load(p + 20);  // bands 2 0 1 2
+        WordLanes any = a0 | a0.down<3>();
+        any = any | a1.picked<2, 0, 1, 3>();
+        any = any | a1.down<2>();
+        any = any | a2.picked<1, 2, 0, 3>();
+        any = any | a2.down<1>();
+        any = any | of(p[24], p[25], p[26], 0);
+        return (any.lanesEqualTo(band) & 7) == 7;
+    }
+#else
+    // Digit by digit: one by one, four lanes' bits and their shuffles cost more than these
+    // loops.
+    static std::uint32_t takeFromNineDigits(std::uint32_t* p, std::uint32_t gone0, std::uint32_t gone1,
+                                            std::uint32_t gone2)
+    {
+        std::uint32_t marks = 0;
+        for (int d = 0; d < 9; ++d) {
+            std::uint32_t* e = p + 3 * d;
+            marks |= static_cast<std::uint32_t>(((e[0] & gone0) | (e[1] & gone1) | (e[2] & gone2)) != 0) << d;
+            e[0] &= ~gone0;
+            e[1] &= ~gone1;
+            e[2] &= ~gone2;
+        }
+        return marks;
+    }
+    static bool everyBandFull(const std::uint32_t* p, std::uint32_t band)
+    {
+        std::uint32_t any0 = 0;
+        std::uint32_t any1 = 0;
+        std::uint32_t any2 = 0;
+        for (int d = 0; d < 9; ++d) {
+            any0 |= p[3 * d];
+            any1 |= p[3 * d + 1];
+            any2 |= p[3 * d + 2];
+        }
+        return (any0 & any1 & any2) == band;
+    }
+#endif
+};
+
 // Takes the digits `placed` out of the sets of the unit's empty cells; gives the positions
 // (bit k for the unit's k-th cell) of the sets that changed.
 inline unsigned takeFromUnit(DigitSet* cand, const DigitSet* bit, const std::uint8_t* unit, DigitSet placed)

@@ -1,7 +1,8 @@
-// The Lanes value against lane-by-lane arithmetic: the SSE2 build and the plain build run
-// the same cases, so both give what the helpers written on it expect.
+// The Lanes and WordLanes values against lane-by-lane arithmetic: the SSE2 build and the
+// plain build run the same cases, so both give what the helpers written on them expect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <functional>
@@ -161,5 +162,99 @@ TEST(Lanes, AZeroInBothIsFoundInAnyBlock)
         EXPECT_EQ(Lanes::anyZeroInBoth(a, b, i / 8), false);
         a[i] = keptA;
         b[i] = keptB;
+    }
+}
+
+#ifdef NUMPL_SSE2_LANES
+TEST(WordLanes, EveryOperationWorksLaneByLane)
+{
+    using Four = std::array<std::uint32_t, 4>;
+    const auto four = [](WordLanes w) {
+        Four f;
+        w.store(f.data());
+        return f;
+    };
+    const auto lanesOf = [](const std::function<bool(int)>& holds) {
+        unsigned b = 0;
+        for (int k = 0; k < 4; ++k)
+            b |= static_cast<unsigned>(holds(k)) << k;
+        return b;
+    };
+    std::mt19937 rng(7);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        // Small values in most rounds, so that lanes are 0 and equal too; a full word in some.
+        const std::uint32_t range = round % 3 == 0 ? 0xFFFFFFFFu : 4u << (round % 5);
+        Four a;
+        Four b;
+        for (int k = 0; k < 4; ++k) {
+            a[k] = static_cast<std::uint32_t>(rng()) % range;
+            b[k] = static_cast<std::uint32_t>(rng()) % range;
+        }
+        const WordLanes x = WordLanes::load(a.data());
+        const WordLanes y = WordLanes::of(b[0], b[1], b[2], b[3]);
+        EXPECT_EQ(four(x), a);
+        EXPECT_EQ(four(y), b);
+        EXPECT_EQ(four(x & y), (Four{a[0] & b[0], a[1] & b[1], a[2] & b[2], a[3] & b[3]}));
+        EXPECT_EQ(four(x | y), (Four{a[0] | b[0], a[1] | b[1], a[2] | b[2], a[3] | b[3]}));
+        EXPECT_EQ(four(x.andNot(y)), (Four{~a[0] & b[0], ~a[1] & b[1], ~a[2] & b[2], ~a[3] & b[3]}));
+        EXPECT_EQ(x.nonZeroLanes(), lanesOf([&](int k) { return a[k] != 0; }));
+        EXPECT_EQ(x.lanesEqualTo(b[0]), lanesOf([&](int k) { return a[k] == b[0]; }));
+        EXPECT_EQ(four(x.picked<2, 0, 1, 3>()), (Four{a[2], a[0], a[1], a[3]}));
+        EXPECT_EQ(four(x.picked<1, 2, 0, 3>()), (Four{a[1], a[2], a[0], a[3]}));
+        EXPECT_EQ(four(x.down<1>()), (Four{a[1], a[2], a[3], 0}));
+        EXPECT_EQ(four(x.down<2>()), (Four{a[2], a[3], 0, 0}));
+        EXPECT_EQ(four(x.down<3>()), (Four{a[3], 0, 0, 0}));
+    }
+}
+#endif
+
+// The count's steps over nine digits' band words (word 3 * digit + band) against word by
+// word arithmetic, on the words of the count: 27 bits, few of them in some rounds.
+TEST(WordLanes, StepsOverNineDigitsWorkWordByWord)
+{
+    constexpr std::uint32_t kBand = (1u << 27) - 1;
+    std::mt19937 rng(11);
+    for (int round = 0; round < 500; ++round) {
+        SCOPED_TRACE(round);
+        const int sparse = round % 4;  // 0: dense words; more: fewer bits
+        std::uint32_t words[27];
+        for (std::uint32_t& w : words) {
+            w = static_cast<std::uint32_t>(rng()) & kBand;
+            for (int k = 0; k < sparse; ++k)
+                w &= static_cast<std::uint32_t>(rng());
+        }
+        if (round % 5 == 0)
+            words[round % 27] = 0;
+        std::uint32_t gone[3];
+        for (std::uint32_t& g : gone)
+            g = static_cast<std::uint32_t>(rng()) & static_cast<std::uint32_t>(rng()) & static_cast<std::uint32_t>(rng()) & kBand;
+
+        std::uint32_t any[3] = {0, 0, 0};
+        for (int i = 0; i < 27; ++i)
+            any[i % 3] |= words[i];
+        EXPECT_EQ(WordLanes::everyBandFull(words, kBand), any[0] == kBand && any[1] == kBand && any[2] == kBand);
+
+        std::uint32_t want[27];
+        std::uint32_t wantMarks = 0;
+        for (int i = 0; i < 27; ++i) {
+            want[i] = words[i] & ~gone[i % 3];
+            wantMarks |= static_cast<std::uint32_t>(want[i] != words[i]) << (i / 3);
+        }
+        EXPECT_EQ(WordLanes::takeFromNineDigits(words, gone[0], gone[1], gone[2]), wantMarks);
+        for (int i = 0; i < 27; ++i)
+            EXPECT_EQ(words[i], want[i]) << "word " << i;
+    }
+    // Every band full, but for one cell.
+    std::uint32_t words[27] = {};
+    for (int b = 0; b < 3; ++b)
+        words[3 * 4 + b] = kBand;
+    EXPECT_TRUE(WordLanes::everyBandFull(words, kBand));
+    for (int i = 0; i < 27; ++i) {
+        SCOPED_TRACE(i);
+        std::uint32_t holes[27];
+        std::copy(words, words + 27, holes);
+        holes[3 * 4 + i % 3] = kBand & ~(1u << i);
+        EXPECT_FALSE(WordLanes::everyBandFull(holes, kBand));
     }
 }
