@@ -5,10 +5,6 @@
 #include "solver/fast_count.h"
 #include "solver/solver.h"
 
-const BoxOffset boxOffsets[9] = {
-    {0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2},
-};
-
 Generator::Generator(RandomSource& source) : random(source)
 {
     fillBox(0);
@@ -23,7 +19,7 @@ void Generator::fillBox(std::int16_t origin)
 {
     const std::int16_t* digits = shuffledRange(random, 1, 9, 2000);
     for (int i = 0; i < 9; ++i) {
-        Cell& cell = cells.at(origin + boxOffsets[i].row, origin + boxOffsets[i].col);
+        Cell& cell = cells.at(origin + kTables.boxOffsets[i].row, origin + kTables.boxOffsets[i].col);
         cell.clear();
         cell.setValue(digits[i]);
     }

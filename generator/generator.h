@@ -9,12 +9,6 @@
 #include "model/digits.h"
 #include "model/grid.h"
 
-struct BoxOffset {
-    std::int16_t col;
-    std::int16_t row;
-};
-extern const BoxOffset boxOffsets[9];
-
 // A random complete grid: three seed boxes on the diagonal, the rest from the search.
 class Generator {
   public:

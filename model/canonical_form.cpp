@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/tables.h"
+
 // The result is built row by row. Its text is compared from the left, so the first row of
 // the result decides first: the search lays every possible first row (a row of the grid or
 // of its transpose, with the stacks in some order) and keeps the layouts whose text is the
@@ -22,9 +24,6 @@ namespace {
 
 constexpr std::uint16_t kStacksTied = 0xDB;  // within each stack, columns 0-1 and 1-2
 constexpr std::uint8_t kNewKey = 16;         // sort key of a digit not yet named, above names
-
-constexpr std::uint8_t kStackOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
-                                             {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
 
 // Where the digits of a row lie when each stack has its digits at its right and the stacks
 // come in ascending count of digits, as bits with column 0 the highest: of two rows without
@@ -290,7 +289,7 @@ void layFirstRows(Level& level, const std::uint8_t grid[2][9][9])
             const bool repeats = counts[t][r].repeats;
             if (!repeats && firstRowMask(stackCounts) != smallestMask)
                 continue;
-            for (const auto& stacks : kStackOrders) {
+            for (const auto& stacks : kTables.stackOrders) {
                 if (!repeats && (stackCounts[stacks[0]] > stackCounts[stacks[1]] ||
                                  stackCounts[stacks[1]] > stackCounts[stacks[2]]))
                     continue;

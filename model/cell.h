@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/tables.h"
+
 // Bit d-1 stands for digit d; 511 is the set of all nine digits.
 using DigitSet = std::uint16_t;
 
@@ -18,22 +20,6 @@ inline std::int16_t digitOf(std::int16_t set)
         return 0;
     return static_cast<std::int16_t>(__builtin_ctz(static_cast<std::uint16_t>(set)) + 1);
 }
-
-// The smallest digit of each digit set, 0 for the empty set: digitOf, looked up without a
-// branch, and faster than finding the lowest bit on some processors.
-struct LowestDigits {
-    std::int8_t of[512];
-    constexpr LowestDigits() : of()
-    {
-        for (int s = 1; s < 512; ++s) {
-            int d = 1;
-            while (!(s & (1 << (d - 1))))
-                ++d;
-            of[s] = static_cast<std::int8_t>(d);
-        }
-    }
-};
-constexpr LowestDigits kLowestDigits;
 
 // The set of the one digit, the empty set for 0.
 constexpr DigitSet digitBit(std::int16_t digit)
@@ -62,7 +48,7 @@ struct Cell {
 
     void setGiven(std::int16_t digit);
     bool setValue(std::int16_t digit);
-    std::int16_t digit() const { return kLowestDigits.of[valueBit & kAllDigits]; }
+    std::int16_t digit() const { return kTables.lowestDigit[valueBit & kAllDigits]; }
     bool isEmpty() const { return valueBit == 0; }
     void clear();
     bool isGiven() const { return given != 0; }

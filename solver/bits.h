@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/cell.h"
+#include "model/tables.h"
 
 // The small helpers of the hot loops. Where the program carries both kinds of lanes, the
 // SSE2 build of the code that they shape is made for another target than these
@@ -55,34 +56,22 @@ template <class Visit> NUMPL_HOT_INLINE void eachBit64(std::uint64_t bits, Visit
         visit(lowestIndex64(bits));
 }
 
-// The number of bits set in each of the 512 sets of nine bits, looked up in the hot loops
-// instead of counted.
-struct NineBitCounts {
-    std::uint8_t of[512];
-    constexpr NineBitCounts() : of()
-    {
-        for (int s = 1; s < 512; ++s)
-            of[s] = static_cast<std::uint8_t>(of[s >> 1] + (s & 1));
-    }
-};
-constexpr NineBitCounts kNineBitCounts;
-
-// The number of bits set: a set of nine bits, as every digit set is, looked up; a wider one
-// by pairwise sums of ever wider bit fields.
+// The number of bits set: a set of nine bits, as every digit set is, looked up (kTables); a
+// wider one by pairwise sums of ever wider bit fields.
 NUMPL_HOT_INLINE constexpr int countBits(std::uint32_t bits)
 {
     if (bits < 512)
-        return kNineBitCounts.of[bits];
+        return kTables.nineBitCount[bits];
     std::uint32_t v = bits - ((bits >> 1) & 0x55555555u);
     v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
     v = (v + (v >> 4)) & 0x0F0F0F0Fu;
     return static_cast<int>((v * 0x01010101u) >> 24);
 }
 
-// The smallest digit of the set, 0 for the empty set (kLowestDigits, model/cell.h).
+// The smallest digit of the set, 0 for the empty set (kTables.lowestDigit, model/tables.h).
 NUMPL_HOT_INLINE std::int8_t lowestDigit(DigitSet set)
 {
-    return kLowestDigits.of[set & kAllDigits];
+    return kTables.lowestDigit[set & kAllDigits];
 }
 
 // A set of cells as bits, cell i at bit i % kCellWordBits of word i / kCellWordBits. The

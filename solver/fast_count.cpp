@@ -24,72 +24,12 @@ constexpr std::uint32_t kRow = 511;
 // What a reduction returns on a contradiction instead of the digits it marked.
 constexpr std::uint32_t kFailed = ~0u;
 
-struct BandTables {
-    std::uint8_t boxesOf[512];      // columns of one row -> the boxes they touch (3 bits)
-    std::uint16_t pairsOf[3][512];  // columns of row r -> its row-box pairs (bit 3 * r + box)
-    std::uint32_t pinnedOut[512];   // columns only a band has -> the cells their boxes lose
-    std::uint32_t loneColumn[512];  // columns present -> the cells of those alone in their box
-    std::uint32_t patterns[512];    // row-box pairs open (bit 3 * row + box) -> cells on a pattern
-    std::uint16_t alone[512];       // cells of a row -> themselves when at most one, else none
-};
+using bandWords::boxColumns;
+using bandWords::columnsOf;
+using bandWords::inAllRows;
 
-// The columns a band's cells touch.
-constexpr std::uint32_t columnsOf(std::uint32_t cells)
-{
-    return (cells | cells >> 9 | cells >> 18) & kRow;
-}
-
-// A set of columns in all three rows of a band.
-constexpr std::uint32_t inAllRows(std::uint32_t columns)
-{
-    return columns * 0x40201u;
-}
-
-constexpr std::uint32_t boxColumns(std::uint32_t boxes)
-{
-    return ((boxes & 1) ? 0x7u : 0) | ((boxes & 2) ? 0x38u : 0) | ((boxes & 4) ? 0x1C0u : 0);
-}
-
-// The six ways to give three rows three different boxes: kPatterns[p][row] is the box.
-constexpr int kPatterns[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-
-constexpr BandTables makeBandTables()
-{
-    BandTables t{};
-    for (std::uint32_t m = 0; m < 512; ++m) {
-        std::uint32_t boxes = 0;
-        std::uint32_t lone = 0;
-        for (int k = 0; k < 3; ++k) {
-            const std::uint32_t part = (m >> (3 * k)) & 7;
-            if (part != 0)
-                boxes |= 1u << k;
-            if (singleBit(part))
-                lone |= inAllRows(part << (3 * k));
-        }
-        t.boxesOf[m] = static_cast<std::uint8_t>(boxes);
-        t.alone[m] = static_cast<std::uint16_t>(singleBit(m) ? m : 0);
-        for (int r = 0; r < 3; ++r)
-            t.pairsOf[r][m] = static_cast<std::uint16_t>(boxes << (3 * r));
-        t.pinnedOut[m] = inAllRows(boxColumns(boxes) & ~m);
-        t.loneColumn[m] = lone;
-        std::uint32_t open = 0;
-        for (const auto& p : kPatterns) {
-            const std::uint32_t pairs = (1u << p[0]) | (1u << (3 + p[1])) | (1u << (6 + p[2]));
-            if ((pairs & m) == pairs)
-                open |= pairs;
-        }
-        t.patterns[m] = boxColumns(open & 7) | boxColumns((open >> 3) & 7) << 9 | boxColumns(open >> 6) << 18;
-    }
-    return t;
-}
-
-constexpr BandTables bandTables = makeBandTables();
-
-// The row and the box within its band of each of a band's 27 cells.
-constexpr std::uint8_t kRowOf[27] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1,
-                                     1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr std::uint8_t kBoxOf[27] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 0, 0, 0, 1, 1,
-                                     1, 2, 2, 2, 0, 0, 0, 1, 1, 1, 2, 2, 2};
+// The count's tables (model/tables.h, where a picture shows the band words).
+constexpr const BandTables& bandTables = kTables.band;
 
 // The nine cells of box `box` of a band as nine bits.
 inline std::uint32_t boxCells(std::uint32_t cells, int box)
@@ -397,7 +337,7 @@ struct CountState {
             const int boxes[3] = {countBits(boxCells(o, 0)), countBits(boxCells(o, 1)),
                                   countBits(boxCells(o, 2))};
             eachBit(choice[b], [&](int k) {
-                const int n = rows[kRowOf[k]] + boxes[kBoxOf[k]];
+                const int n = rows[bandTables.rowOf[k]] + boxes[bandTables.boxOf[k]];
                 if (n > best) {
                     best = n;
                     band = b;

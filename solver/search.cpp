@@ -85,9 +85,9 @@ DigitSet triedDigit(const WorkState& s, int cell, DigitSet digit, bool first)
     if (first)
         return digit;
     const DigitSet recomputed =
-        static_cast<DigitSet>(kAllDigits & ~(s.units[kRows][cellUnits.of[kRows][cell]] |
-                                             s.units[kColumns][cellUnits.of[kColumns][cell]] |
-                                             s.units[kBoxes][cellUnits.of[kBoxes][cell]]));
+        static_cast<DigitSet>(kAllDigits & ~(s.units[kRows][kTables.unitOf[kRows][cell]] |
+                                             s.units[kColumns][kTables.unitOf[kColumns][cell]] |
+                                             s.units[kBoxes][kTables.unitOf[kBoxes][cell]]));
     return singleBit(recomputed) ? recomputed : digit;
 }
 

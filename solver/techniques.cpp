@@ -18,7 +18,7 @@ template <class L> void WorkState::recomputeCandidates()
 {
     // Same result as resetting every set to 511 and eliminating the placed digits for
     // rows, columns and boxes: an empty cell keeps the digits that none of its units holds.
-    lanes::freeCandidates(cand, bit, units, cellUnits.of);
+    lanes::freeCandidates(cand, bit, units, kTables.unitOf);
     for (std::uint16_t& u : uneliminated)
         u = 0;
     touchAll();
@@ -27,7 +27,7 @@ template <class L> void WorkState::recomputeCandidates()
 template <class L> void WorkState::eliminatePlaced(UnitKind kind)
 {
     eachBit(uneliminated[kind], [&](int u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        const std::uint8_t* unit = kTables.unit[kind][u];
         eachBit(lanes::takeFromUnit(cand, bit, unit, units[kind][u]), [&](int k) { touch(unit[k]); });
     });
     uneliminated[kind] = 0;
@@ -44,7 +44,7 @@ template <class L> bool WorkState::hasContradiction() const
         return true;
     for (int kind = 0; kind < 3; ++kind) {
         for (int u = 0; u < 9; ++u) {
-            const std::uint8_t* unit = unitIndexes.unit[kind][u];
+            const std::uint8_t* unit = kTables.unit[kind][u];
             DigitSet offered = 0;
             std::int32_t empties = 0;
             for (int k = 0; k < 9; ++k) {
@@ -138,7 +138,7 @@ bool WorkState::subsetRuns(const std::uint8_t* unit, std::int16_t size, unsigned
 
 template <class L> int WorkState::findCellWithDigit(UnitKind kind, DigitSet digitBit, std::int16_t unit)
 {
-    const std::uint8_t* cells = unitIndexes.unit[kind][unit];
+    const std::uint8_t* cells = kTables.unit[kind][unit];
     for (int k = 0; k < 9; ++k) {
         const int i = cells[k];
         if (bit[i] == 0 && (cand[i] & digitBit)) {
@@ -179,7 +179,7 @@ template <class L, class T> std::int16_t WorkState::subsetsAndHiddenSingles(Unit
             continue;
         // Any change made here touches the unit again.
         touched[kind] = static_cast<std::uint16_t>(touched[kind] & ~unitBit);
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        const std::uint8_t* unit = kTables.unit[kind][u];
         lanes::UnitReading sizes;
         lanes::readUnit(sizes, cand, bit, unit, 2, 5);
         for (std::int16_t size = 2; size <= 5; ++size) {
@@ -206,7 +206,7 @@ template <class L, class T> void WorkState::claimLines(std::uint8_t byRows, T tr
     for (std::int16_t line = 0; line < 9; ++line) {
         // A line that did not change since it was last read claims what it claimed then,
         // which has left the box already: sets only shrink until the next touchAll.
-        const int lineUnit = byRows ? cellUnits.of[kRows][line * 9] : cellUnits.of[kColumns][line];
+        const int lineUnit = byRows ? kTables.unitOf[kRows][line * 9] : kTables.unitOf[kColumns][line];
         const std::uint16_t lineBit = static_cast<std::uint16_t>(1u << lineUnit);
         if (!(linesTouched[dir] & lineBit))
             continue;
@@ -219,7 +219,7 @@ template <class L, class T> void WorkState::claimLines(std::uint8_t byRows, T tr
         // segments are read once: the rest of the line is the other two.
         DigitSet segments[3];
         for (int s = 0; s < 3; ++s) {
-            const std::uint8_t* segment = unitIndexes.segment[dir][line * 3 + s];
+            const std::uint8_t* segment = kTables.segment[dir][line * 3 + s];
             segments[s] = static_cast<DigitSet>(cand[segment[0]] | cand[segment[1]] | cand[segment[2]]);
         }
         for (int s = 0; s < 3; ++s) {
@@ -231,7 +231,7 @@ template <class L, class T> void WorkState::claimLines(std::uint8_t byRows, T tr
             const DigitSet claimed = static_cast<DigitSet>(inSegment & ~restOfLine);
             if (claimed == 0)
                 continue;
-            const std::uint8_t* boxRest = unitIndexes.boxRest[dir][entry];
+            const std::uint8_t* boxRest = kTables.boxRest[dir][entry];
             for (int t = 0; t < 6; ++t) {
                 const int i = boxRest[t];
                 if (cand[i] & claimed) {
@@ -248,7 +248,7 @@ template <class L, class T> void WorkState::claimLines(std::uint8_t byRows, T tr
 template <class L> DigitSet WorkState::lineFree(std::uint8_t byRows, std::int16_t line, std::int16_t set) const
 {
     const DigitSet placed =
-        byRows ? units[kRows][cellUnits.of[kRows][line * 9]] : units[kColumns][cellUnits.of[kColumns][line]];
+        byRows ? units[kRows][kTables.unitOf[kRows][line * 9]] : units[kColumns][kTables.unitOf[kColumns][line]];
     return static_cast<DigitSet>(static_cast<DigitSet>(set) & ~placed);
 }
 

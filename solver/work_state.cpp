@@ -6,21 +6,9 @@
 
 namespace {
 
-constexpr CellUnits makeCellUnits()
-{
-    CellUnits t{};
-    for (int kind = 0; kind < 3; ++kind)
-        for (int u = 0; u < 9; ++u)
-            for (int k = 0; k < 9; ++k)
-                t.of[kind][unitIndexes.unit[kind][u][k]] = static_cast<std::uint8_t>(u);
-    return t;
-}
-
 constexpr std::uint16_t kAllUnits = 511;
 
 }  // namespace
-
-const CellUnits cellUnits = makeCellUnits();
 
 void WorkState::setDigits(const Digits& digits)
 {
@@ -46,7 +34,7 @@ void WorkState::refreshUnits()
     DigitSet twice = 0;
     for (int kind = 0; kind < 3; ++kind) {
         for (int u = 0; u < 9; ++u) {
-            const std::uint8_t* unit = unitIndexes.unit[kind][u];
+            const std::uint8_t* unit = kTables.unit[kind][u];
             DigitSet seen = 0;
             for (int k = 0; k < 9; ++k) {
                 const DigitSet b = bit[unit[k]];
@@ -82,9 +70,9 @@ bool WorkState::place(int cell, std::int16_t digit)
     touch(cell);
     if (old == 0) {
         ++filled;
-        const int r = cellUnits.of[kRows][cell];
-        const int c = cellUnits.of[kColumns][cell];
-        const int x = cellUnits.of[kBoxes][cell];
+        const int r = kTables.unitOf[kRows][cell];
+        const int c = kTables.unitOf[kColumns][cell];
+        const int x = kTables.unitOf[kBoxes][cell];
         uneliminated[kRows] = static_cast<std::uint16_t>(uneliminated[kRows] | (1u << r));
         uneliminated[kColumns] = static_cast<std::uint16_t>(uneliminated[kColumns] | (1u << c));
         uneliminated[kBoxes] = static_cast<std::uint16_t>(uneliminated[kBoxes] | (1u << x));
@@ -115,7 +103,7 @@ void WorkState::undoTo(std::uint32_t mark)
         if (clashFree && b != 0) {
             --filled;
             for (int kind = 0; kind < 3; ++kind) {
-                DigitSet& u = units[kind][cellUnits.of[kind][i]];
+                DigitSet& u = units[kind][kTables.unitOf[kind][i]];
                 u = static_cast<DigitSet>(u & ~b);
             }
         }

@@ -20,12 +20,6 @@ using Level = std::int16_t;
 // be read; the seven after the 81 cells stay 0.
 constexpr int kPaddedCells = 88;
 
-// Which unit of each kind a cell lies in.
-struct CellUnits {
-    std::uint8_t of[3][81];
-};
-extern const CellUnits cellUnits;
-
 // The hidden-single tally over the sets of a unit's empty cells. It only ever answers which
 // digits were counted exactly once, so two masks hold it: seen once, and seen more than once.
 struct UniqueTally {
@@ -114,11 +108,11 @@ struct WorkState {
     // Every change of a digit or a candidate set goes through touch or touchAll.
     void touch(int cell)
     {
-        const std::uint16_t row = static_cast<std::uint16_t>(1u << cellUnits.of[kRows][cell]);
-        const std::uint16_t col = static_cast<std::uint16_t>(1u << cellUnits.of[kColumns][cell]);
+        const std::uint16_t row = static_cast<std::uint16_t>(1u << kTables.unitOf[kRows][cell]);
+        const std::uint16_t col = static_cast<std::uint16_t>(1u << kTables.unitOf[kColumns][cell]);
         touched[kRows] = static_cast<std::uint16_t>(touched[kRows] | row);
         touched[kColumns] = static_cast<std::uint16_t>(touched[kColumns] | col);
-        touched[kBoxes] = static_cast<std::uint16_t>(touched[kBoxes] | (1u << cellUnits.of[kBoxes][cell]));
+        touched[kBoxes] = static_cast<std::uint16_t>(touched[kBoxes] | (1u << kTables.unitOf[kBoxes][cell]));
         linesTouched[1] = static_cast<std::uint16_t>(linesTouched[1] | row);
         linesTouched[0] = static_cast<std::uint16_t>(linesTouched[0] | col);
         cellsTouched.add(cell);

@@ -69,7 +69,7 @@ TEST(Generator, CompleteGridFromThreeSeedBoxes)
     for (int b = 0; b < 3; ++b) {
         const std::int16_t* digits = shuffledRange(again, 1, 9, 2000);
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(g.cells.at(b * 3 + boxOffsets[i].row, b * 3 + boxOffsets[i].col).digit(), digits[i]);
+            EXPECT_EQ(g.cells.at(b * 3 + kTables.boxOffsets[i].row, b * 3 + kTables.boxOffsets[i].col).digit(), digits[i]);
     }
 }
 

@@ -49,7 +49,7 @@ struct Checker {
     // The cells of the rater's unit kind * 9 + u, checked to be one row, column or box.
     static std::vector<int> unitCells(int unit)
     {
-        const std::uint8_t* cells = unitIndexes.unit[unit / 9][unit % 9];
+        const std::uint8_t* cells = kTables.unit[unit / 9][unit % 9];
         std::vector<int> out(cells, cells + 9);
         bool row = true, column = true, box = true;
         for (int i : out) {
@@ -103,7 +103,7 @@ struct Checker {
             // The claimed digits lie, in the line, only in the segment, which lies in one
             // box: they go from the rest of that box.
             const int byRows = s.unit / 27;
-            const std::uint8_t* segment = unitIndexes.segment[byRows][s.unit % 27];
+            const std::uint8_t* segment = kTables.segment[byRows][s.unit % 27];
             const int line = byRows ? rowOf(segment[0]) : columnOf(segment[0]);
             const int box = boxOf(segment[0]);
             for (int t = 0; t < 3; ++t)

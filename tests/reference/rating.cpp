@@ -46,7 +46,7 @@ struct SweepWatch {
     {
         for (UnitKind kind = 0; kind < 3; ++kind) {
             for (int u = 0; u < 9; ++u) {
-                const std::uint8_t* unit = unitIndexes.unit[kind][u];
+                const std::uint8_t* unit = kTables.unit[kind][u];
                 DigitSet placedInUnit = 0;
                 for (int k = 0; k < 9; ++k) {
                     const DigitSet bit = grid[unit[k]].valueBit;

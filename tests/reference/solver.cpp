@@ -15,7 +15,7 @@ bool hasContradiction(const Grid& grid)
             DigitSet placed = 0;
             DigitSet offered = 0;
             std::int32_t empties = 0;
-            const std::uint8_t* unit = unitIndexes.unit[kind][u];
+            const std::uint8_t* unit = kTables.unit[kind][u];
             for (int k = 0; k < 9; ++k) {
                 const Cell& cell = grid[unit[k]];
                 if (cell.valueBit != 0) {
@@ -118,7 +118,7 @@ void Solver::recomputeCandidates()
 void Solver::eliminatePlaced(Grid& grid, UnitKind kind)
 {
     for (int u = 0; u < 9; ++u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        const std::uint8_t* unit = kTables.unit[kind][u];
         DigitSet placed = 0;
         for (int k = 0; k < 9; ++k)
             placed = static_cast<DigitSet>(placed | grid[unit[k]].valueBit);

@@ -112,7 +112,7 @@ std::int16_t Solver::nakedSingles(Grid& grid)
 void Solver::nakedSubsets(Grid& grid, UnitKind kind, std::int16_t size)
 {
     for (int u = 0; u < 9; ++u)
-        subsetRuns(grid, unitIndexes.unit[kind][u], size);
+        subsetRuns(grid, kTables.unit[kind][u], size);
 }
 
 std::int16_t Solver::tallyUnique(std::uint8_t reset, std::int16_t set)
@@ -126,7 +126,7 @@ std::int16_t Solver::tallyUnique(std::uint8_t reset, std::int16_t set)
 bool Solver::findCellWithDigit(UnitKind kind, DigitSet bit, std::int16_t unit, std::int16_t& col,
                                std::int16_t& row)
 {
-    const std::uint8_t* cells = unitIndexes.unit[kind][unit];
+    const std::uint8_t* cells = kTables.unit[kind][unit];
     for (int k = 0; k < 9; ++k) {
         Cell& cell = work[cells[k]];
         if (cell.valueBit == 0 && (cell.candidates_ & bit)) {
@@ -143,7 +143,7 @@ std::int16_t Solver::hiddenSingles(const Grid& grid, UnitKind kind)
 {
     std::int16_t count = 0;
     for (std::int16_t u = 0; u < 9; ++u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        const std::uint8_t* unit = kTables.unit[kind][u];
         // tallyUnique over the unit's empty cells, of which only the last answer counts:
         // the tally is kept here and answers once.
         UniqueTally tally = {0, 0};
@@ -177,7 +177,7 @@ std::int16_t Solver::subsetsAndHiddenSingles(Grid& grid, UnitKind kind)
     // taking all sizes unit by unit gives the same result; and a size with fewer than
     // `size` cells of that many candidates cannot eliminate anything, so it is skipped.
     for (int u = 0; u < 9; ++u) {
-        const std::uint8_t* unit = unitIndexes.unit[kind][u];
+        const std::uint8_t* unit = kTables.unit[kind][u];
         int cellsOfSize[10];
         countBySize(grid, unit, cellsOfSize);
         for (std::int16_t size = 2; size <= 5; ++size) {
@@ -206,19 +206,19 @@ void Solver::claimLines(Grid& grid, std::uint8_t byRows)
             DigitSet inSegment = 0;
             for (int t = 0; t < 3; ++t)
                 inSegment = static_cast<DigitSet>(
-                    inSegment | grid[unitIndexes.segment[dir][entry][t]].candidates_);
+                    inSegment | grid[kTables.segment[dir][entry][t]].candidates_);
             inSegment = static_cast<DigitSet>(inSegment & free);
             DigitSet restOfLine = 0;
             for (int t = 0; t < 6; ++t)
                 restOfLine = static_cast<DigitSet>(
-                    restOfLine | grid[unitIndexes.lineRest[dir][entry][t]].candidates_);
+                    restOfLine | grid[kTables.lineRest[dir][entry][t]].candidates_);
             if (restOfLine == 0)
                 continue;
             const DigitSet claimed = static_cast<DigitSet>(inSegment & ~restOfLine);
             if (claimed == 0)
                 continue;
             for (int t = 0; t < 6; ++t) {
-                Cell& cell = grid[unitIndexes.boxRest[dir][entry][t]];
+                Cell& cell = grid[kTables.boxRest[dir][entry][t]];
                 if (cell.candidates_ & claimed)
                     removeDigits(cell, claimed);
             }

@@ -75,7 +75,7 @@ int boxOf(int cell)
 // The rater's unit kind * 9 + u, by the row, column or box its cells are.
 std::string unitName(int unit, const Words& w)
 {
-    const int first = unitIndexes.unit[unit / 9][unit % 9][0];
+    const int first = kTables.unit[unit / 9][unit % 9][0];
     switch (unit / 9) {
     case 0:
         return std::string(w.row) + " " + std::to_string(first / 9 + 1);
@@ -88,7 +88,7 @@ std::string unitName(int unit, const Words& w)
 
 bool inUnit(int cell, int unit)
 {
-    const std::uint8_t* cells = unitIndexes.unit[unit / 9][unit % 9];
+    const std::uint8_t* cells = kTables.unit[unit / 9][unit % 9];
     for (int k = 0; k < 9; ++k)
         if (cells[k] == cell)
             return true;
@@ -99,7 +99,7 @@ bool inUnit(int cell, int unit)
 // the line has only in that box.
 std::string claimName(int unit, DigitSet digits, const Words& w, bool japanese)
 {
-    const std::uint8_t* segment = unitIndexes.segment[unit / 27][unit % 27];
+    const std::uint8_t* segment = kTables.segment[unit / 27][unit % 27];
     const bool byRows = unit / 27 != 0;
     const std::string line = byRows ? std::string(w.row) + " " + std::to_string(segment[0] / 9 + 1)
                                     : std::string(w.column) + " " + std::to_string(segment[0] % 9 + 1);
