@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/grid.h"
+#include "model/digits.h"
 #include "solver/rating_trace.h"
 #include "solver/solver.h"
 #include "tools/numpl-cli/cli_options.h"
@@ -35,8 +35,7 @@ int explainCommand(int argc, char** argv)
     sink.takePuzzle = [&](const std::string& digits, long) {
         if (writeError != 0)
             return;
-        Grid grid(digits.c_str());
-        Solver rater(grid);
+        Solver rater{Digits(digits)};
         RatingTrace trace;
         const bool solved = rater.rate(trace);
         std::string text;

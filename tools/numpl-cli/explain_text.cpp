@@ -5,7 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "model/grid.h"
+#include "model/digits.h"
+#include "model/tables.h"
 #include "tools/numpl-cli/csv_field.h"
 
 namespace {
@@ -119,14 +120,6 @@ std::string removalText(const TraceStep& r, const Words& w, bool japanese)
     return rule + " " + w.removed + " " + digitList(r.removed) + " " + w.from + " " + cellName(r.cell);
 }
 
-int countGivens(const std::string& digits)
-{
-    int n = 0;
-    for (char c : digits)
-        n += c >= '1' && c <= '9';
-    return n;
-}
-
 }  // namespace
 
 std::string levelReason(const Rating& rating, bool solved, const RatingTrace& trace, bool japanese)
@@ -160,12 +153,36 @@ std::string briefReason(const Rating& rating, bool solved, const RatingTrace& tr
 
 namespace {
 
+// A single placed, and under it the removals of its sweep that led to it: from its cell, or
+// of its digit within its unit. Those told leave `pending`.
+void appendPlacement(std::string& out, const TraceStep& s, std::vector<TraceStep>& pending, const Words& w,
+                     bool japanese)
+{
+    out += "  " + cellName(s.cell) + " = " + std::to_string(s.digit) + "  " +
+           (s.kind == TraceStep::nakedSingle ? std::string(w.naked)
+            : japanese ? "ヒドゥンシングル（" + unitName(s.unit, w) + " でこの数字が入るのはここだけ）"
+                       : std::string(w.hidden) + " " + unitName(s.unit, w)) +
+           "\n";
+    const DigitSet bitOf = static_cast<DigitSet>(1u << (s.digit - 1));
+    for (std::size_t k = 0; k < pending.size();) {
+        const TraceStep& r = pending[k];
+        const bool led = s.kind == TraceStep::nakedSingle ? r.cell == s.cell
+                                                          : (inUnit(r.cell, s.unit) && (r.removed & bitOf));
+        if (led) {
+            out += "      " + removalText(r, w, japanese) + "\n";
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(k));
+        } else {
+            ++k;
+        }
+    }
+}
+
 // The path to the solution, sweep by sweep: each placement with the removals of its sweep
 // that led to it, where the logic stalled, and each guess on the way.
 void appendPath(std::string& out, const std::string& digits, const RatingTrace& trace, const Words& w,
                 bool japanese)
 {
-    int filled = countGivens(digits);
+    int filled = Digits(digits).count();
     int placedInSweep = -1;  // -1 before the first sweep
     std::vector<TraceStep> pending;  // removals of this sweep not told yet
     const auto endSweep = [&] {
@@ -185,29 +202,11 @@ void appendPath(std::string& out, const std::string& digits, const RatingTrace& 
             pending.push_back(s);
             break;
         case TraceStep::nakedSingle:
-        case TraceStep::hiddenSingle: {
+        case TraceStep::hiddenSingle:
             ++placedInSweep;
             ++filled;
-            out += "  " + cellName(s.cell) + " = " + std::to_string(s.digit) + "  " +
-                   (s.kind == TraceStep::nakedSingle ? std::string(w.naked)
-                    : japanese ? "ヒドゥンシングル（" + unitName(s.unit, w) + " でこの数字が入るのはここだけ）"
-                               : std::string(w.hidden) + " " + unitName(s.unit, w)) +
-                   "\n";
-            // The removals that led to it: from its cell, or of its digit within its unit.
-            const DigitSet bitOf = static_cast<DigitSet>(1u << (s.digit - 1));
-            for (std::size_t k = 0; k < pending.size();) {
-                const TraceStep& r = pending[k];
-                const bool led = s.kind == TraceStep::nakedSingle ? r.cell == s.cell
-                                                                  : (inUnit(r.cell, s.unit) && (r.removed & bitOf));
-                if (led) {
-                    out += "      " + removalText(r, w, japanese) + "\n";
-                    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(k));
-                } else {
-                    ++k;
-                }
-            }
+            appendPlacement(out, s, pending, w, japanese);
             break;
-        }
         case TraceStep::stalled:
             endSweep();
             placedInSweep = -1;
