@@ -27,11 +27,8 @@ void Generator::fillBox(std::int16_t origin)
 
 Digits completeGrid(RandomSource& random)
 {
-    Generator generator(random);
-    Digits digits;
-    for (int i = 0; i < 81; ++i)
-        digits[i] = static_cast<std::int8_t>(generator.cells[i].digit());
-    return digits;
+    const Generator generator(random);
+    return generator.cells.digits();
 }
 
 void digOrbits(RandomSource& random, Digits& digits, std::int32_t count, const Orbits& orbits)
@@ -39,8 +36,7 @@ void digOrbits(RandomSource& random, Digits& digits, std::int32_t count, const O
     // Only the count is read, so the counting search runs on the digits alone, without a
     // Solver's cells and candidate sets.
     DigitSet bits[81];
-    for (int i = 0; i < 81; ++i)
-        bits[i] = digits.bit(i);
+    digits.bitsInto(bits);
     // An orbit is tried once, so the digits of one that stays are still these.
     DigitSet start[81];
     std::memcpy(start, bits, sizeof start);
@@ -80,8 +76,7 @@ void newSymmetricPuzzle(RandomSource& random, std::int32_t reduceNumber, bool de
     // The complete grid draws its random numbers before the count of cells does.
     Digits digits = completeGrid(random);
     digOrbits(random, digits, digCount(random, reduceNumber, debugMode), Orbits(symmetry));
-    for (int i = 0; i < 81; ++i)
-        puzzle[i].setGiven(digits[i]);
+    puzzle.setGivens(digits);
 }
 
 std::int32_t reduceNumberInRange(std::int32_t value, bool debugMode)

@@ -71,8 +71,7 @@ Level levelOf(const Digits& digits)
 std::int32_t solutionsOf(const Digits& digits, Digits* first)
 {
     DigitSet bits[81];
-    for (int i = 0; i < 81; ++i)
-        bits[i] = digits.bit(i);
+    digits.bitsInto(bits);
     return countUpTo(bits, 2, first);
 }
 

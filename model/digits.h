@@ -26,6 +26,12 @@ struct Digits {
     std::int8_t& operator[](int cell) { return of[cell]; }
     // The cell's digit as a digit set, the empty set for an empty cell.
     DigitSet bit(int cell) const { return kBitOf[of[cell]]; }
+    // Every cell's digit as a digit set, as the count and the solver's start take them.
+    void bitsInto(DigitSet bits[81]) const
+    {
+        for (int i = 0; i < 81; ++i)
+            bits[i] = kBitOf[of[i]];
+    }
     // The cells that hold a digit.
     std::int32_t count() const;
     // The digits as characters, '0' for an empty cell.

@@ -53,6 +53,12 @@ Digits Grid::digits() const
     return digits;
 }
 
+void Grid::setGivens(const Digits& digits)
+{
+    for (int i = 0; i < 81; ++i)
+        cells[i].setGiven(digits[i]);
+}
+
 void copyDigits(Grid& destination, const Digits& digits, const Digits& givens)
 {
     for (int i = 0; i < 81; ++i) {

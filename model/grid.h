@@ -17,6 +17,8 @@ struct Grid {
 
     // The digits of the cells, givens and players' digits alike.
     Digits digits() const;
+    // Every cell a given of its digit, and empty where it has none.
+    void setGivens(const Digits& digits);
 
     Cell& at(int row, int col) { return cells[row * 9 + col]; }
     const Cell& at(int row, int col) const { return cells[row * 9 + col]; }

@@ -14,8 +14,7 @@ void WorkState::setDigits(const Digits& digits)
 {
     // Loops of their own: a store of a given flag might change the digits as far as the
     // compiler knows, and in one loop each would be read again after it.
-    for (int i = 0; i < 81; ++i)
-        bit[i] = digits.bit(i);
+    digits.bitsInto(bit);
     for (int i = 0; i < 81; ++i)
         given[i] = digits[i] != 0;
     const std::int32_t count = digits.count();

@@ -140,8 +140,7 @@ std::vector<DigitSet> digitBitsOf(const std::string& text)
 {
     const Digits digits(text);
     std::vector<DigitSet> bits(81);
-    for (int i = 0; i < 81; ++i)
-        bits[i] = digits.bit(i);
+    digits.bitsInto(bits.data());
     return bits;
 }
 

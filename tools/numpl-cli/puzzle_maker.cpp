@@ -69,8 +69,7 @@ bool PuzzleMaker::makeOne(PuzzleRating& rating)
         Digits searched;
         if (!search->step(searched))
             return false;
-        for (int i = 0; i < 81; ++i)
-            puzzle[i].setGiven(searched[i]);
+        puzzle.setGivens(searched);
     } else {
         newSymmetricPuzzle(random, reduceNumber, true, layout(), puzzle);
     }
